@@ -1,0 +1,288 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace quilvar {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void ThrowNotDecimal(std::string_view text)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void ThrowNotWhole(std::string_view text)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+// A finite value as 18 significant decimal digits, correctly rounded:
+// value = 0.d0 d1 ... d17 x 10^(exponent + 1), that is d0 stands at 10^exponent.
+struct Decimal18 {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal18 ToDecimal18(long double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    Decimal18 decimal;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        decimal.negative = true;
+        ++i;
+    }
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (IsDigit(text[i]))
+            decimal.digits += text[i];
+    }
+    ++i; // 'e'
+    const bool negativeExponent = text[i] == '-';
+    ++i;
+    int exponent = 0;
+    for (; i < text.size(); ++i)
+        exponent = exponent * 10 + (text[i] - '0');
+    decimal.exponent = negativeExponent ? -exponent : exponent;
+    return decimal;
+}
+
+// Adds one unit in the last place of a digit string; returns true when a new leading
+// digit was needed ("999" becomes "1000").
+bool IncrementDigits(std::string& digits)
+{
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+std::string NonFiniteText(long double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+double ParseDecimal(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    const std::string_view body = text.substr(begin, end - begin);
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+        negative = body[i] == '-';
+        ++i;
+    }
+    const std::size_t numberStart = i;
+    std::size_t mantissaDigits = 0;
+    int firstSignificantPlace = 0; // decimal place of the first non-zero digit, before the exponent
+    bool seenNonZero = false;
+    int integerDigits = 0;
+    while (i < body.size() && IsDigit(body[i])) {
+        if (!seenNonZero && body[i] != '0') {
+            seenNonZero = true;
+            firstSignificantPlace = integerDigits;
+        }
+        ++integerDigits;
+        ++mantissaDigits;
+        ++i;
+    }
+    if (seenNonZero)
+        firstSignificantPlace = integerDigits - 1 - firstSignificantPlace;
+    if (i < body.size() && body[i] == '.') {
+        ++i;
+        int fractionPlace = 0;
+        while (i < body.size() && IsDigit(body[i])) {
+            --fractionPlace;
+            if (!seenNonZero && body[i] != '0') {
+                seenNonZero = true;
+                firstSignificantPlace = fractionPlace;
+            }
+            ++mantissaDigits;
+            ++i;
+        }
+    }
+    if (mantissaDigits == 0)
+        ThrowNotDecimal(text);
+    long long exponent = 0;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+            negativeExponent = body[i] == '-';
+            ++i;
+        }
+        if (i == body.size() || !IsDigit(body[i]))
+            ThrowNotDecimal(text);
+        while (i < body.size() && IsDigit(body[i])) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (body[i] - '0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != body.size())
+        ThrowNotDecimal(text);
+
+    double value = 0;
+    const char* first = body.data() + numberStart;
+    const char* last = body.data() + body.size();
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large is an error; too small to be a double is zero.
+        if (seenNonZero && firstSignificantPlace + exponent >= 0)
+            ThrowNotDecimal(text);
+        value = 0;
+    } else if (result.ec != std::errc() || result.ptr != last) {
+        ThrowNotDecimal(text);
+    }
+    return negative ? -value : value;
+}
+
+int ParseWholeNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == text.size())
+        ThrowNotWhole(text);
+    constexpr std::int64_t limit = std::int64_t { std::numeric_limits<std::int32_t>::max() } + 1;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = base == 16 ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+        if (digit < 0)
+            ThrowNotWhole(text);
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit)
+            ThrowNotWhole(text);
+    }
+    if (!negative && magnitude == limit)
+        ThrowNotWhole(text);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+std::string FormatFixed2(long double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0.00";
+    Decimal18 decimal = ToDecimal18(value);
+    // Digits that stand at 10^-2 or above.
+    const int keep = decimal.exponent + 3;
+    std::string hundredths;
+    if (keep < 0) {
+        hundredths = "0";
+    } else if (keep >= static_cast<int>(decimal.digits.size())) {
+        hundredths = decimal.digits + std::string(static_cast<std::size_t>(keep) - decimal.digits.size(), '0');
+    } else {
+        hundredths = decimal.digits.substr(0, static_cast<std::size_t>(keep));
+        if (hundredths.empty())
+            hundredths = "0";
+        if (decimal.digits[static_cast<std::size_t>(keep)] >= '5')
+            IncrementDigits(hundredths);
+    }
+    const std::size_t firstNonZero = hundredths.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return "0.00";
+    hundredths.erase(0, firstNonZero);
+    if (hundredths.size() < 3)
+        hundredths.insert(0, 3 - hundredths.size(), '0');
+    std::string text = decimal.negative ? "-" : "";
+    text.append(hundredths, 0, hundredths.size() - 2);
+    text += '.';
+    text.append(hundredths, hundredths.size() - 2, 2);
+    return text;
+}
+
+std::string FormatGeneral15(long double value)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0";
+    Decimal18 decimal = ToDecimal18(value);
+    std::string digits = decimal.digits.substr(0, 15);
+    int exponent = decimal.exponent;
+    if (decimal.digits[15] >= '5' && IncrementDigits(digits)) {
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string text = decimal.negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4) {
+        text += digits[0];
+        if (digits.size() > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        text += 'E';
+        if (exponent < 0)
+            text += '-';
+        text += std::to_string(std::abs(exponent));
+    } else if (exponent >= 0) {
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            text += digits;
+            text.append(integerDigits - digits.size(), '0');
+        } else {
+            text.append(digits, 0, integerDigits);
+            text += '.';
+            text.append(digits, integerDigits);
+        }
+    } else {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
+    }
+    return text;
+}
+
+} // namespace quilvar

@@ -1,0 +1,35 @@
+// Reading numbers from text and writing them back, exactly as the program shows them.
+//
+// Both readings are strict and locale-free: what a judge types is either a plain decimal
+// number or it is refused, whatever the C library or the desktop's locale would accept.
+// The two writers work on decimal digit strings, so that a fee that is exactly half a fen
+// in decimal rounds away from zero even when its binary value lies just below the half.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quilvar {
+
+struct ConversionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Blanks, a sign, digits with an optional point and fraction (at least one digit), an
+// optional exponent, blanks. Throws ConversionError "'<text>' is not a valid floating point value".
+double ParseDecimal(std::string_view text);
+
+// Leading blanks, a sign, then decimal digits or hexadecimal digits after "$", "x", "X",
+// "0x" or "0X"; nothing after; within the signed 32-bit range.
+// Throws ConversionError "'<text>' is not a valid integer value".
+int ParseWholeNumber(std::string_view text);
+
+// "0.00": two decimals, halves away from zero, no minus sign on a value that rounds to zero.
+std::string FormatFixed2(long double value);
+
+// Shortest text with at most 15 significant digits; fixed notation for
+// 0.0001 <= |value| < 1e15, otherwise "1.75E-6" style.
+std::string FormatGeneral15(long double value);
+
+} // namespace quilvar

@@ -1,0 +1,81 @@
+// The program's two settings files and how they are read and written.
+//
+// "set" holds the lists of official days off and working days that the deadline
+// calculator marks; "set2" holds the two per-case fee bases. Both are plain INI files
+// that people also edit by hand, so a settings object remembers only its path: every
+// read goes to the file as it is at that moment, names match in any letter case, and a
+// write replaces one value and leaves every other line exactly as it was. Writes go to
+// a temporary file that is renamed over the old one, so the old file survives any
+// failure intact.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilvar {
+
+inline constexpr std::string_view kHolidayFileName = "set";
+inline constexpr std::string_view kFeeBaseFileName = "set2";
+
+inline constexpr std::string_view kDayOffSection = "holiday";
+inline constexpr std::string_view kWorkingDaySection = "notholiday";
+inline constexpr std::string_view kListCountKey = "num";
+
+inline constexpr std::string_view kFeeBaseSection = "qdv";
+inline constexpr std::string_view kDivorceBaseKey = "lihun";
+inline constexpr std::string_view kPersonalityBaseKey = "renge";
+inline constexpr int kDefaultDivorceBase = 50;
+inline constexpr int kDefaultPersonalityBase = 100;
+
+// "Unable to write to <path>".
+struct SettingsWriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // The value read as a whole number, or the fallback when the file, section or key is
+    // missing or the value is not a whole number.
+    int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    std::string ReadText(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+    // Entries 1 .. "num" of a list section, read from one look at the file; a missing
+    // entry reads as "".
+    std::vector<std::string> ReadList(std::string_view section) const;
+
+    // Creates the file, section or key as needed. Throws SettingsWriteError and leaves
+    // the file untouched when it cannot write.
+    void WriteInteger(std::string_view section, std::string_view key, int value) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// QUILVAR_SETTINGS_DIR when set; "C:\" on Windows; else $XDG_CONFIG_HOME/quilvar or
+// ~/.config/quilvar.
+std::filesystem::path DefaultSettingsDirectory();
+
+struct FeeBases {
+    int divorce = kDefaultDivorceBase;
+    int personality = kDefaultPersonalityBase;
+};
+
+// Reads "lihun", then "renge".
+FeeBases ReadFeeBases(const IniFile& file);
+
+// True when a list section holds the date text ("yyyyMMdd") as one of its entries.
+bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_view yyyymmdd);
+
+// The content of an INI file with one key set to a value, every other line kept as it
+// stands. Exposed for tests.
+std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
+    std::string_view value);
+
+} // namespace quilvar

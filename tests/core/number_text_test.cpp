@@ -1,0 +1,183 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quilvar {
+namespace {
+
+struct DecimalCase {
+    const char* text;
+    double value;
+};
+
+TEST(ParseDecimal, ReadsPlainDecimalNumbers)
+{
+    const DecimalCase cases[] = {
+        { "0", 0 },
+        { "12345", 12345 },
+        { "12345.", 12345 },
+        { ".5", 0.5 },
+        { "-0.004", -0.004 },
+        { "+7", 7 },
+        { "  12.5  ", 12.5 },
+        { "1.75E-6", 1.75e-6 },
+        { "2e3", 2000 },
+        { "2E+3", 2000 },
+        { "12345.67", 12345.67 },
+        { "0.295", 0.295 },
+        { "1e-400", 0 },
+        { "99999999999", 99999999999.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseDecimal(c.text), c.value);
+    }
+}
+
+TEST(ParseDecimal, KeepsTheSignOfZero)
+{
+    EXPECT_TRUE(std::signbit(ParseDecimal("-0")));
+    EXPECT_FALSE(std::signbit(ParseDecimal("0")));
+}
+
+TEST(ParseDecimal, RefusesWhatTheCLibraryWouldAccept)
+{
+    const char* refused[] = { "", " ", ".", "-", "+", "e5", "1e", "1e+", "inf", "-inf", "nan", "infinity",
+        "0x1p3", "0x10", "1,000", "1,5", "１２", "12元", "12a", "1 2", "1..2", "--1", "+-1", "\t12", "1e309",
+        "-1e309", "1.5.", "1e5.5" };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseDecimal(text), ConversionError);
+    }
+}
+
+TEST(ParseDecimal, NamesTheTextInItsMessage)
+{
+    try {
+        ParseDecimal("abc");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
+    }
+}
+
+TEST(ParseWholeNumber, ReadsDecimalAndHexadecimal)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        { "0", 0 },
+        { "50", 50 },
+        { "-12", -12 },
+        { "+12", 12 },
+        { " 12", 12 },
+        { "$1F", 31 },
+        { "0x1f", 31 },
+        { "0X1F", 31 },
+        { "x1f", 31 },
+        { "X10", 16 },
+        { "-$10", -16 },
+        { "007", 7 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", std::numeric_limits<int>::min() },
+        { "$7FFFFFFF", 2147483647 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseWholeNumber(c.text), c.value);
+    }
+}
+
+TEST(ParseWholeNumber, RefusesAnythingElse)
+{
+    const char* refused[] = { "", " ", "-", "+", "$", "0x", "12 ", "1.5", "1e3", "2147483648", "-2147483649",
+        "$80000000", "$FFFFFFFF", "99999999999", "12a", "１２", "inf", "nan", "1,000", "0x1p3", "--1" };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ParseWholeNumber(text), ConversionError);
+    }
+    try {
+        ParseWholeNumber("12 ");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'12 ' is not a valid integer value");
+    }
+}
+
+TEST(FormatFixed2, RoundsHalvesAwayFromZeroOnTheDecimalValue)
+{
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        { 0, "0.00" },
+        { -0.0L, "0.00" },
+        { 2300, "2300.00" },
+        { -0.004L, "0.00" },
+        { -0.005L, "-0.01" },
+        { 0.005L, "0.01" },
+        { 0.004999L, "0.00" },
+        { 1.005, "1.00" }, // the double lies just below 1.005, and so do its 18 digits
+        { 2.675, "2.67" },
+        { 2.675L, "2.68" },
+        { 108.641675L, "108.64" },
+        { 0.995, "0.99" },
+        { 0.995L, "1.00" },
+        { 9.995L, "10.00" },
+        { 16.666666666666666L, "16.67" },
+        { 721.6044115L, "721.60" },
+        { 1e15L, "1000000000000000.00" },
+        { 123456789012.345L, "123456789012.35" },
+        { 0.0001L, "0.00" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatFixed2(c.value), c.text);
+    }
+}
+
+TEST(FormatGeneral15, WritesTheShortestTextWithFifteenDigits)
+{
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        { 0, "0" },
+        { -0.0L, "0" },
+        { 5845, "5845" },
+        { 721.6044115L, "721.6044115" },
+        { 0.000175L, "0.000175" },
+        { 0.0001L, "0.0001" },
+        { 1.75e-6L, "1.75E-6" },
+        { -1.75e-6L, "-1.75E-6" },
+        { 0.1 + 0.2, "0.3" },
+        { 1.0 / 3, "0.333333333333333" },
+        { 2.0 / 3, "0.666666666666667" },
+        { 999999999999999, "999999999999999" },
+        { 1e15L, "1E15" },
+        { 1.5e15L, "1.5E15" },
+        { 9999999999999999L, "1E16" },
+        { 12345.5, "12345.5" },
+        { -5, "-5" },
+        { 99999999999.0, "99999999999" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatGeneral15(c.value), c.text);
+    }
+}
+
+TEST(FormatText, WritesNonFiniteValuesReadably)
+{
+    const long double inf = std::numeric_limits<long double>::infinity();
+    EXPECT_EQ(FormatFixed2(inf), "INF");
+    EXPECT_EQ(FormatFixed2(-inf), "-INF");
+    EXPECT_EQ(FormatGeneral15(std::numeric_limits<long double>::quiet_NaN()), "NAN");
+}
+
+} // namespace
+} // namespace quilvar
