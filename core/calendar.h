@@ -1,0 +1,40 @@
+// Calendar arithmetic on Gregorian days, without any time of day.
+//
+// Arithmetic runs on serial days (sys_days); fields come from year_month_day. The span
+// in years, months and days follows the court's own counting: borrowed days are taken
+// from the start's month, and an end on the last day of its month completes that month.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace quilvar {
+
+using Date = std::chrono::year_month_day;
+
+struct Span {
+    int years = 0, months = 0, days = 0;
+};
+
+bool YearIsLeap(int year);
+int MonthLength(int year, int month);
+Date AddDays(Date date, int days);
+int DayDiff(Date from, Date to);
+Span DateDiffYmd(Date start, Date end);
+std::string SpanText(const Span& span); // "1年2个月3天"
+
+// Convenience for callers and tests: MakeDate(2015, 7, 1).
+constexpr Date MakeDate(int year, int month, int day)
+{
+    return Date { std::chrono::year { year }, std::chrono::month { static_cast<unsigned>(month) },
+        std::chrono::day { static_cast<unsigned>(day) } };
+}
+
+// 0 for Monday ... 6 for Sunday.
+int WeekdayIndex(Date date);
+
+// "yyyyMMdd" and "yyyy-MM-dd" with leading zeros.
+std::string DateDigits(Date date);
+std::string DateIso(Date date);
+
+} // namespace quilvar
