@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds a release build and starts Quilvar.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset release -DQUILVAR_BUILD_TESTS=OFF >/dev/null
+cmake --build --preset release
+exec build/release/bin/quilvar "$@"

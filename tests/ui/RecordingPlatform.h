@@ -1,0 +1,20 @@
+// A platform that records what the forms would have shown or started.
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QStringList>
+#include <QUrl>
+
+class RecordingPlatform final : public Platform {
+public:
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    void ShowError(QWidget*, const QString& text) override { errors << text; }
+    void OpenWebPage(const QUrl& url) override { openedPages << url; }
+    void StartCalculator() override { ++calculatorStarts; }
+
+    QStringList messages;
+    QStringList errors;
+    QList<QUrl> openedPages;
+    int calculatorStarts = 0;
+};

@@ -1,0 +1,45 @@
+#include "ui/Platform.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+void ShowPlainBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quilvar"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void QtPlatform::ShowMessage(QWidget* parent, const QString& text) { ShowPlainBox(parent, text); }
+
+void QtPlatform::ShowError(QWidget* parent, const QString& text) { ShowPlainBox(parent, text); }
+
+void QtPlatform::OpenWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void QtPlatform::StartCalculator()
+{
+    const QString program = CalculatorProgram();
+    if (!program.isEmpty())
+        QProcess::startDetached(program, {});
+}
+
+QString CalculatorProgram()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\WINDOWS\\system32\\calc.exe");
+#else
+    static const char* const candidates[]
+        = { "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt", "xcalc" };
+    for (const char* name : candidates) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+#endif
+}

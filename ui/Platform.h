@@ -1,0 +1,35 @@
+// The seam between the forms and everything a test cannot watch on screen: message
+// boxes, the application's error box, the web page and the calculator program.
+//
+// The program passes QtPlatform to its forms; tests pass a recording fake.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal box with the text, one OK button, no icon and the title "Quilvar".
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+    // The application's error box for an error that ended an event.
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // Failures are not reported; the user simply sees nothing open.
+    virtual void OpenWebPage(const QUrl& url) = 0;
+    virtual void StartCalculator() = 0;
+};
+
+class QtPlatform final : public Platform {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    void OpenWebPage(const QUrl& url) override;
+    void StartCalculator() override;
+};
+
+// The calculator program of this platform: calc.exe on Windows, elsewhere the first of
+// the usual desktop calculators that is installed; empty when there is none.
+QString CalculatorProgram();

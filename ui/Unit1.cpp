@@ -1,0 +1,320 @@
+#include "ui/Unit1.h"
+
+#include "ui/Platform.h"
+#include "ui/ReferenceTexts.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+#include "ui/Widgets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kClientWidth = 625;
+constexpr int kClientHeight = 449;
+constexpr int kBannerHeight = 57;
+constexpr int kAmountBandHeight = 38;
+constexpr int kStatusBandHeight = 27;
+const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
+
+QString FeeBaseCaption(const quilvar::FeeBases& bases)
+{
+    return QStringLiteral("离婚%1元 人格权%2元").arg(bases.divorce).arg(bases.personality);
+}
+
+} // namespace
+
+static void InitResources() { Q_INIT_RESOURCE(quilvar); }
+
+TForm1::TForm1(Platform& platform, Form1Environment environment, QWidget* parent)
+    : QWidget(parent)
+    , platform_(platform)
+    , environment_(std::move(environment))
+    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
+{
+    InitResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QuilvarV16  计算结果仅供参考 "));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/quilvar/quilvar-64.png")));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(293, 55);
+    setFont(SongFont(12));
+
+    BuildBanner();
+    BuildAmountBand();
+    BuildPages();
+    BuildStatusBand();
+
+    iniSet.emplace(environment_.settingsDirectory / std::string(quilvar::kHolidayFileName));
+    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+    PropertyFee = DivorceFee = PersonalityFee = 0;
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachDialogs(TForm2* form2, Tfrmfen* fen)
+{
+    Form2 = form2;
+    frmfen = fen;
+}
+
+void TForm1::BuildBanner()
+{
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(0, 0, kClientWidth, kBannerHeight);
+
+    // The browser panel is never given a page; the picture covers it.
+    Panel7 = new QFrame(Panel3);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    Panel7->setGeometry(Panel3->rect());
+
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), Panel3);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setVisible(false);
+
+    Panel11 = new QFrame(Panel3);
+    Panel11->setObjectName(QStringLiteral("Panel11"));
+    Panel11->setGeometry(Panel3->rect());
+    Image3 = new ClickableLabel(Panel11);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(Panel11->rect());
+    Image3->setPixmap(QPixmap(QStringLiteral(":/quilvar/banner.jpg")));
+    Image3->setScaledContents(true);
+    Image3->setCursor(Qt::PointingHandCursor);
+    connect(Image3, &ClickableLabel::clicked, this, &TForm1::Image3Click);
+}
+
+void TForm1::BuildAmountBand()
+{
+    Panel6 = new QFrame(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel6->setGeometry(0, kBannerHeight, kClientWidth, kAmountBandHeight);
+
+    Label33 = new QLabel(QStringLiteral("标的金额"), Panel6);
+    Label33->setObjectName(QStringLiteral("Label33"));
+    Label33->setFont(SongFont(15, true));
+    SetTextColor(Label33, Qt::darkBlue);
+    Label33->setGeometry(8, 6, 72, 26);
+
+    edtBd = new PlainFocusLineEdit(Panel6);
+    edtBd->setObjectName(QStringLiteral("edtBd"));
+    edtBd->setMaxLength(11);
+    edtBd->setFont(SongFont(17, true));
+    edtBd->setGeometry(82, 5, 150, 28);
+    edtBd->setAccessibleName(QStringLiteral("标的金额"));
+    connect(edtBd, &QLineEdit::textChanged, this, [this] { runner_.Run([this] { edtBdChange(); }); });
+    connect(edtBd, &QLineEdit::returnPressed, this, [this] { runner_.Run([this] { edtBdKeyPress(); }); });
+
+    Label8 = new QLabel(QStringLiteral("元"), Panel6);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setFont(HeiFont(16));
+    SetTextColor(Label8, Qt::darkBlue);
+    Label8->setGeometry(237, 6, 20, 26);
+
+    Label24 = new QLabel(Panel6);
+    Label24->setObjectName(QStringLiteral("Label24"));
+    Label24->setFont(SongFont(15));
+    SetTextColor(Label24, Qt::black);
+    Label24->setGeometry(260, 6, 330, 26);
+
+    Image4 = new ClickableLabel(Panel6);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setPixmap(QPixmap(QStringLiteral(":/quilvar/calculator.png")));
+    Image4->setGeometry(kClientWidth - 19 - 10, 7, 19, 24);
+    Image4->setCursor(Qt::PointingHandCursor);
+    Image4->setToolTip(QStringLiteral("打开计算器"));
+    connect(Image4, &ClickableLabel::clicked, this, &TForm1::Image4Click);
+}
+
+QWidget* TForm1::AddPage(const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    page->setFont(SongFont(12));
+    PageControl1->addTab(page, caption);
+    return page;
+}
+
+QPushButton* TForm1::AddCommandButton(QWidget* page, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setVisible(false);
+    return button;
+}
+
+void TForm1::BuildPages()
+{
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
+        kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
+    PageControl1->tabBar()->setFont(SongFont(13, true));
+    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 70px; height: 25px; }"));
+    PageControl1->setUsesScrollButtons(false);
+
+    TabSheet1 = AddPage("TabSheet1", QStringLiteral("受理费"));
+    TabSheet5 = AddPage("TabSheet5", QStringLiteral("申请费"));
+    TabSheet4 = AddPage("TabSheet4", QStringLiteral("迟延利息"));
+    TabSheet6 = AddPage("TabSheet6", QStringLiteral("违约金"));
+    TabSheet2 = AddPage("TabSheet2", QStringLiteral("日期计算"));
+    TabSheet8 = AddPage("TabSheet8", QStringLiteral("交纳办法"));
+    TabSheet3 = AddPage("TabSheet3", QStringLiteral("关于"));
+
+    Button1 = AddCommandButton(TabSheet1, "Button1", QStringLiteral("输入完毕"));
+    Button2 = AddCommandButton(TabSheet5, "Button2", QStringLiteral("Button2"));
+    Button4 = AddCommandButton(TabSheet4, "Button4", QStringLiteral("Button4"));
+    Button3 = AddCommandButton(TabSheet6, "Button3", QStringLiteral("Button3"));
+    connect(Button1, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button4Click(); }); });
+
+    Label29 = new QLabel(QStringLiteral("基数设置"), TabSheet1);
+    Label29->setObjectName(QStringLiteral("Label29"));
+    SetTextColor(Label29, Qt::darkBlue);
+    Label29->setGeometry(380, 14, 64, 20);
+    SpeedButtonjishu = new QToolButton(TabSheet1);
+    SpeedButtonjishu->setObjectName(QStringLiteral("SpeedButtonjishu"));
+    SpeedButtonjishu->setAutoRaise(true);
+    SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
+    SpeedButtonjishu->setToolTip(QStringLiteral("点击此处，设置起算基数"));
+    SpeedButtonjishu->setFont(SongFont(13));
+    SetTextColor(SpeedButtonjishu, Qt::red);
+    SpeedButtonjishu->setGeometry(440, 8, 170, 30);
+
+    // The two reference tabs are filled when first shown: the decree is long, and
+    // reading and laying it out would only slow down every start.
+    RichEdit1 = new QPlainTextEdit(TabSheet8);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFont(SongFont(13));
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFBF0; color: black; }"));
+    RichEdit1->setGeometry(0, 0, PageControl1->width() - 6, PageControl1->height() - 32);
+    RichEdit1->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
+
+    Label36 = new QLabel(QStringLiteral("版本更新历史"), TabSheet3);
+    Label36->setObjectName(QStringLiteral("Label36"));
+    Label36->setFont(SongFont(13, true));
+    Label36->setGeometry(12, 8, 200, 20);
+    Memo6 = new QPlainTextEdit(TabSheet3);
+    Memo6->setObjectName(QStringLiteral("Memo6"));
+    Memo6->setReadOnly(true);
+    Memo6->setFrameShape(QFrame::NoFrame);
+    Memo6->setBackgroundRole(QPalette::Button);
+    Memo6->viewport()->setBackgroundRole(QPalette::Button);
+    Memo6->setGeometry(12, 32, PageControl1->width() - 30, PageControl1->height() - 70);
+    Memo6->setAccessibleName(QStringLiteral("版本更新历史"));
+
+    PageControl1->setCurrentWidget(TabSheet1);
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+        [this](int index) { runner_.Run([this, index] { PageControl1Change(index); }); });
+}
+
+void TForm1::BuildStatusBand()
+{
+    Panel10 = new QFrame(this);
+    Panel10->setObjectName(QStringLiteral("Panel10"));
+    Panel10->setGeometry(0, kClientHeight - kStatusBandHeight, kClientWidth, kStatusBandHeight);
+    Bevel4 = new QFrame(Panel10);
+    Bevel4->setObjectName(QStringLiteral("Bevel4"));
+    Bevel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel4->setGeometry(2, 2, kClientWidth - 4, kStatusBandHeight - 4);
+    Label35 = new QLabel(QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"), Panel10);
+    Label35->setObjectName(QStringLiteral("Label35"));
+    Label35->setGeometry(10, 4, kClientWidth - 20, kStatusBandHeight - 8);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        runner_.Run([this] { FormActivate(); });
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::FormActivate()
+{
+    Panel11->setVisible(true);
+    edtBd->setFocus();
+    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+    UpdateFeeBaseCaption();
+}
+
+void TForm1::UpdateFeeBaseCaption() { SpeedButtonjishu->setText(FeeBaseCaption(quilvar::ReadFeeBases(*iniSet2))); }
+
+void TForm1::FormClose() { iniSet.reset(); }
+
+void TForm1::RecalcShowingTab()
+{
+    QWidget* showing = PageControl1->currentWidget();
+    if (showing == TabSheet5)
+        Button2->click();
+    else if (showing == TabSheet4)
+        Button4->click();
+    else if (showing == TabSheet1)
+        Button1->click();
+    else if (showing == TabSheet6)
+        Button3->click();
+}
+
+void TForm1::PageControl1Change(int index)
+{
+    ShowReferenceTab(index);
+    RecalcShowingTab();
+}
+
+void TForm1::ShowReferenceTab(int index)
+{
+    QWidget* page = PageControl1->widget(index);
+    if (referenceTextsLoaded_ || (page != TabSheet8 && page != TabSheet3))
+        return;
+    referenceTextsLoaded_ = true;
+    RichEdit1->setPlainText(LoadDecreeText(environment_.dataDirectory));
+    Memo6->setPlainText(VersionHistoryText());
+}
+
+void TForm1::edtBdChange() { RecalcShowingTab(); }
+
+void TForm1::edtBdKeyPress()
+{
+    runner_.SetText(edtBd, QString());
+    edtBd->setFocus();
+}
+
+void TForm1::Image3Click() { platform_.OpenWebPage(kHomePage); }
+
+void TForm1::Image4Click() { platform_.StartCalculator(); }
+
+void TForm1::Button1Click() { }
+
+void TForm1::Button2Click() { }
+
+void TForm1::Button3Click() { }
+
+void TForm1::Button4Click() { }
+
+std::unique_ptr<TForm1> CreateForms(Platform& platform, Form1Environment environment)
+{
+    auto form1 = std::make_unique<TForm1>(platform, std::move(environment));
+    auto* form2 = new TForm2(*form1);
+    auto* fen = new Tfrmfen(*form1);
+    form1->AttachDialogs(form2, fen);
+    return form1;
+}

@@ -1,0 +1,134 @@
+// The main window: banner, amount entry, the seven tabs and the status band.
+//
+// The window owns every calculator; each is a group of handlers here that read their
+// controls, call core, and write back what core returns. Every change of the amount and
+// every tab switch runs the recalculation command of the tab that is showing, which is
+// the click of a hidden button per calculator tab, so results follow each keystroke.
+// The two settings files are read afresh at each use; nothing is kept between events
+// but the controls and the three acceptance fees last shown, which the fee allocation
+// dialog starts from.
+#pragma once
+
+#include "settings/settings_file.h"
+#include "ui/EventRunner.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class ClickableLabel;
+class Platform;
+class PlainFocusLineEdit;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TForm2;
+class Tfrmfen;
+
+// What the real program takes from its surroundings; tests pin each of them.
+struct Form1Environment {
+    QDate today;
+    std::filesystem::path settingsDirectory;
+    QString dataDirectory; // where decree481.txt is looked for
+};
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(Platform& platform, Form1Environment environment, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void AttachDialogs(TForm2* form2, Tfrmfen* frmfen);
+
+    // Last acceptance fees as shown (halved when "减半" is selected).
+    double PropertyFee = 0;
+    double DivorceFee = 0;
+    double PersonalityFee = 0;
+
+    const quilvar::IniFile& Settings2() const { return *iniSet2; }
+    Platform& platform() const { return platform_; }
+
+    void FormActivate();
+    void RecalcShowingTab();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildBanner();
+    void BuildAmountBand();
+    void BuildPages();
+    void BuildStatusBand();
+    QWidget* AddPage(const char* name, const QString& caption);
+    QPushButton* AddCommandButton(QWidget* page, const char* name, const QString& caption);
+    void ShowReferenceTab(int index);
+
+    void FormClose();
+    void PageControl1Change(int index);
+    void edtBdChange();
+    void edtBdKeyPress();
+    void Image3Click();
+    void Image4Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    void UpdateFeeBaseCaption();
+
+    Platform& platform_;
+    Form1Environment environment_;
+    EventRunner runner_;
+    std::optional<quilvar::IniFile> iniSet;
+    std::optional<quilvar::IniFile> iniSet2;
+    TForm2* Form2 = nullptr;
+    Tfrmfen* frmfen = nullptr;
+
+    // Banner band
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QFrame* Panel11 = nullptr;
+    ClickableLabel* Image3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    // Amount band
+    QFrame* Panel6 = nullptr;
+    QLabel* Label33 = nullptr;
+    PlainFocusLineEdit* edtBd = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label24 = nullptr;
+    ClickableLabel* Image4 = nullptr;
+    // Tabs
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet8 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLabel* Label29 = nullptr;
+    QToolButton* SpeedButtonjishu = nullptr;
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QLabel* Label36 = nullptr;
+    QPlainTextEdit* Memo6 = nullptr;
+    bool referenceTextsLoaded_ = false;
+    // Status band
+    QFrame* Panel10 = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QLabel* Label35 = nullptr;
+};
+
+// The whole set of forms as the program starts them: the main window, then the two
+// dialogs, hidden, owned by the main window.
+std::unique_ptr<TForm1> CreateForms(Platform& platform, Form1Environment environment);

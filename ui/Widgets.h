@@ -1,0 +1,43 @@
+// Small pieces shared by the forms: fonts, colours, the clickable picture and the
+// conversion between QDate and the core's dates.
+#pragma once
+
+#include "core/calendar.h"
+
+#include <QDate>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+
+// 宋体 and 黑体 where they exist (Windows), Noto CJK elsewhere.
+QFont SongFont(int pixelSize, bool bold = false);
+QFont HeiFont(int pixelSize, bool bold = false);
+
+void SetTextColor(QWidget* widget, const QColor& color);
+
+quilvar::Date ToCoreDate(const QDate& date);
+QDate ToQDate(const quilvar::Date& date);
+
+// A picture with a click event and the hand-point cursor.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A single-line edit that keeps its cursor where it is when it gets the focus, instead
+// of selecting all its text.
+class PlainFocusLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
