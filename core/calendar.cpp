@@ -3,9 +3,18 @@
 namespace quilvar {
 namespace {
 
-int YearOf(Date date) { return static_cast<int>(date.year()); }
-int MonthOf(Date date) { return static_cast<int>(static_cast<unsigned>(date.month())); }
-int DayOf(Date date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
+int YearOf(Date date)
+{
+    return static_cast<int>(date.year());
+}
+int MonthOf(Date date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.month()));
+}
+int DayOf(Date date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.day()));
+}
 
 std::string Padded(int value, std::size_t width)
 {
@@ -17,7 +26,10 @@ std::string Padded(int value, std::size_t width)
 
 } // namespace
 
-bool YearIsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool YearIsLeap(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int MonthLength(int year, int month)
 {
@@ -37,7 +49,10 @@ int MonthLength(int year, int month)
     }
 }
 
-Date AddDays(Date date, int days) { return Date { std::chrono::sys_days { date } + std::chrono::days { days } }; }
+Date AddDays(Date date, int days)
+{
+    return Date { std::chrono::sys_days { date } + std::chrono::days { days } };
+}
 
 int DayDiff(Date from, Date to)
 {
@@ -81,8 +96,8 @@ Span DateDiffYmd(Date start, Date end)
 
 std::string SpanText(const Span& span)
 {
-    return std::to_string(span.years) + "年" + std::to_string(span.months) + "个月" + std::to_string(span.days)
-        + "天";
+    return std::to_string(span.years) + "年" + std::to_string(span.months) + "个月"
+        + std::to_string(span.days) + "天";
 }
 
 int WeekdayIndex(Date date)

@@ -9,7 +9,10 @@
 namespace quilvar {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c)
 {
@@ -43,7 +46,8 @@ struct Decimal18 {
 Decimal18 ToDecimal18(long double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     Decimal18 decimal;
     std::size_t i = 0;
@@ -220,7 +224,8 @@ std::string FormatFixed2(long double value)
     if (keep < 0) {
         hundredths = "0";
     } else if (keep >= static_cast<int>(decimal.digits.size())) {
-        hundredths = decimal.digits + std::string(static_cast<std::size_t>(keep) - decimal.digits.size(), '0');
+        hundredths
+            = decimal.digits + std::string(static_cast<std::size_t>(keep) - decimal.digits.size(), '0');
     } else {
         hundredths = decimal.digits.substr(0, static_cast<std::size_t>(keep));
         if (hundredths.empty())

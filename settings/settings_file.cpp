@@ -4,7 +4,6 @@
 
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -97,7 +96,8 @@ std::string Trimmed(std::string_view text)
 bool SameName(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        const auto lower
+            = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
 }
@@ -163,8 +163,8 @@ std::vector<std::string> IniFile::ReadList(std::string_view section) const
     return entries;
 }
 
-std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
-    std::string_view value)
+std::string WithValue(
+    std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
     const bool crlf = content.find("\r\n") != std::string_view::npos;
     const std::string eol = crlf ? "\r\n" : "\n";
@@ -281,7 +281,8 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 
 std::filesystem::path DefaultSettingsDirectory()
 {
-    if (const char* overridden = std::getenv("QUILVAR_SETTINGS_DIR"); overridden != nullptr && *overridden != '\0')
+    if (const char* overridden = std::getenv("QUILVAR_SETTINGS_DIR");
+        overridden != nullptr && *overridden != '\0')
         return fs::path(overridden);
 #ifdef _WIN32
     return fs::path("C:\\");

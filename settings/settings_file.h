@@ -75,7 +75,7 @@ bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_vi
 
 // The content of an INI file with one key set to a value, every other line kept as it
 // stands. Exposed for tests.
-std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
-    std::string_view value);
+std::string WithValue(
+    std::string_view content, std::string_view section, std::string_view key, std::string_view value);
 
 } // namespace quilvar

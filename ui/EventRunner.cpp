@@ -1,7 +1,6 @@
 #include "ui/EventRunner.h"
 
 #include <QLineEdit>
-
 #include <stdexcept>
 #include <utility>
 

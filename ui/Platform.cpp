@@ -15,11 +15,20 @@ void ShowPlainBox(QWidget* parent, const QString& text)
 
 } // namespace
 
-void QtPlatform::ShowMessage(QWidget* parent, const QString& text) { ShowPlainBox(parent, text); }
+void QtPlatform::ShowMessage(QWidget* parent, const QString& text)
+{
+    ShowPlainBox(parent, text);
+}
 
-void QtPlatform::ShowError(QWidget* parent, const QString& text) { ShowPlainBox(parent, text); }
+void QtPlatform::ShowError(QWidget* parent, const QString& text)
+{
+    ShowPlainBox(parent, text);
+}
 
-void QtPlatform::OpenWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtPlatform::OpenWebPage(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
 
 void QtPlatform::StartCalculator()
 {
@@ -33,8 +42,8 @@ QString CalculatorProgram()
 #ifdef Q_OS_WIN
     return QStringLiteral("C:\\WINDOWS\\system32\\calc.exe");
 #else
-    static const char* const candidates[]
-        = { "gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "qalculate-qt", "xcalc" };
+    static const char* const candidates[] = { "gnome-calculator", "kcalc", "mate-calc", "galculator",
+        "qalculate-gtk", "qalculate-qt", "xcalc" };
     for (const char* name : candidates) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
         if (!path.isEmpty())

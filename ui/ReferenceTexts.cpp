@@ -32,27 +32,27 @@ QString LoadDecreeText(const QString& dataDirectory)
                           "           (国务院令第481号)\n"
                           "\n"
                           "未找到全文数据文件 %1，请将该文件放入程序的数据目录（%2）后重新打开本页。")
-        .arg(QString::fromLatin1(kDecreeFileName), QDir::toNativeSeparators(QDir(dataDirectory).absolutePath()));
+        .arg(QString::fromLatin1(kDecreeFileName),
+            QDir::toNativeSeparators(QDir(dataDirectory).absolutePath()));
 }
 
 QString VersionHistoryText()
 {
-    return QStringLiteral(
-        "V16\n"
-        "  · 界面与计算核心分离，全部计算结果逐字核对。\n"
-        "  · 设置文件改为原子写入，写入失败时原文件保持不变。\n"
-        "  · 交纳办法全文随程序数据目录提供。\n"
-        "V15\n"
-        "  · 违约金页增加人民银行同期贷款基准利率分段计算及明细。\n"
-        "V14\n"
-        "  · 日期计算页增加节假日、调休工作日提示及两日期间隔计算。\n"
-        "V13\n"
-        "  · 受理费页增加诉讼费按胜败诉比例分配功能。\n"
-        "  · 离婚案件、人格权案件起算基数可自行设定。\n"
-        "V12\n"
-        "  · 增加迟延履行期间的债务利息计算。\n"
-        "V11\n"
-        "  · 增加申请费（执行、保全、支付令）计算。\n"
-        "V10\n"
-        "  · 按《诉讼费用交纳办法》计算案件受理费，支持大写金额。");
+    return QStringLiteral("V16\n"
+                          "  · 界面与计算核心分离，全部计算结果逐字核对。\n"
+                          "  · 设置文件改为原子写入，写入失败时原文件保持不变。\n"
+                          "  · 交纳办法全文随程序数据目录提供。\n"
+                          "V15\n"
+                          "  · 违约金页增加人民银行同期贷款基准利率分段计算及明细。\n"
+                          "V14\n"
+                          "  · 日期计算页增加节假日、调休工作日提示及两日期间隔计算。\n"
+                          "V13\n"
+                          "  · 受理费页增加诉讼费按胜败诉比例分配功能。\n"
+                          "  · 离婚案件、人格权案件起算基数可自行设定。\n"
+                          "V12\n"
+                          "  · 增加迟延履行期间的债务利息计算。\n"
+                          "V11\n"
+                          "  · 增加申请费（执行、保全、支付令）计算。\n"
+                          "V10\n"
+                          "  · 按《诉讼费用交纳办法》计算案件受理费，支持大写金额。");
 }

@@ -1,5 +1,8 @@
 #include "ui/Unit1.h"
 
+#include "core/fees.h"
+#include "core/number_text.h"
+#include "core/numerals.h"
 #include "ui/Platform.h"
 #include "ui/ReferenceTexts.h"
 #include "ui/Unit2.h"
@@ -8,9 +11,11 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,12 +31,38 @@ const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
 
 QString FeeBaseCaption(const quilvar::FeeBases& bases)
 {
-    return QStringLiteral("离婚%1元 人格权%2元").arg(bases.divorce).arg(bases.personality);
+    return QString::fromStdString(quilvar::FeeBaseCaption(bases.divorce, bases.personality));
+}
+
+QString ResultText(double value, bool digits)
+{
+    return QString::fromStdString(
+        quilvar::FormatResult(value, digits ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital));
+}
+
+QFrame* LoweredPanel(QWidget* page, const char* name)
+{
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(6, 6, 607, 284);
+    return panel;
+}
+
+QGroupBox* ChoiceBox(QWidget* panel, const char* name, int left)
+{
+    auto* group = new QGroupBox(panel);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(left, 6, 150, 40);
+    return group;
 }
 
 } // namespace
 
-static void InitResources() { Q_INIT_RESOURCE(quilvar); }
+static void InitResources()
+{
+    Q_INIT_RESOURCE(quilvar);
+}
 
 TForm1::TForm1(Platform& platform, Form1Environment environment, QWidget* parent)
     : QWidget(parent)
@@ -180,18 +211,8 @@ void TForm1::BuildPages()
     connect(Button3, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button4Click(); }); });
 
-    Label29 = new QLabel(QStringLiteral("基数设置"), TabSheet1);
-    Label29->setObjectName(QStringLiteral("Label29"));
-    SetTextColor(Label29, Qt::darkBlue);
-    Label29->setGeometry(380, 14, 64, 20);
-    SpeedButtonjishu = new QToolButton(TabSheet1);
-    SpeedButtonjishu->setObjectName(QStringLiteral("SpeedButtonjishu"));
-    SpeedButtonjishu->setAutoRaise(true);
-    SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
-    SpeedButtonjishu->setToolTip(QStringLiteral("点击此处，设置起算基数"));
-    SpeedButtonjishu->setFont(SongFont(13));
-    SetTextColor(SpeedButtonjishu, Qt::red);
-    SpeedButtonjishu->setGeometry(440, 8, 170, 30);
+    BuildFeeTab();
+    BuildApplicationTab();
 
     // The two reference tabs are filled when first shown: the decree is long, and
     // reading and laying it out would only slow down every start.
@@ -222,6 +243,116 @@ void TForm1::BuildPages()
         [this](int index) { runner_.Run([this, index] { PageControl1Change(index); }); });
 }
 
+QRadioButton* TForm1::AddRadioButton(QGroupBox* group, const char* name, const QString& caption, int left)
+{
+    auto* button = new QRadioButton(caption, group);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, 10, 64, 24);
+    return button;
+}
+
+ResultSlot* TForm1::AddResultSlot(QWidget* page, const char* name, QWidget* rowLabel, int top)
+{
+    auto* slot = new ResultSlot(rowLabel, page);
+    slot->setObjectName(QString::fromLatin1(name));
+    slot->setGeometry(236, top, 336, 34);
+    slot->setAccessibleName(rowLabel->property("text").toString());
+    connect(
+        slot, &QToolButton::clicked, this, [this, slot] { runner_.Run([this, slot] { CopySlot(slot); }); });
+    return slot;
+}
+
+void TForm1::BuildFeeTab()
+{
+    Panel1 = LoweredPanel(TabSheet1, "Panel1");
+    GroupBox1 = ChoiceBox(Panel1, "GroupBox1", 10);
+    RBall = AddRadioButton(GroupBox1, "RBall", QStringLiteral("全额"), 12);
+    RBhalf = AddRadioButton(GroupBox1, "RBhalf", QStringLiteral("减半"), 80);
+    GroupBox2 = ChoiceBox(Panel1, "GroupBox2", 170);
+    RBxiao = AddRadioButton(GroupBox2, "RBxiao", QStringLiteral("小写"), 12);
+    RBda = AddRadioButton(GroupBox2, "RBda", QStringLiteral("大写"), 80);
+    RBall->setChecked(true);
+    RBxiao->setChecked(true);
+    for (QRadioButton* choice : { RBall, RBhalf, RBxiao, RBda })
+        connect(choice, &QRadioButton::clicked, this, [this] { runner_.Run([this] { Button1Click(); }); });
+    RBhalf->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RBhalf, &QWidget::customContextMenuRequested, this,
+        [this] { runner_.Run([this] { RBhalfContextPopup(); }); });
+
+    Label29 = new QLabel(QStringLiteral("基数设置"), Panel1);
+    Label29->setObjectName(QStringLiteral("Label29"));
+    SetTextColor(Label29, Qt::darkBlue);
+    Label29->setGeometry(360, 16, 64, 22);
+    SpeedButtonjishu = new QToolButton(Panel1);
+    SpeedButtonjishu->setObjectName(QStringLiteral("SpeedButtonjishu"));
+    SpeedButtonjishu->setAutoRaise(true);
+    SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
+    SpeedButtonjishu->setToolTip(QStringLiteral("点击此处，设置起算基数"));
+    SpeedButtonjishu->setFont(SongFont(13));
+    SetTextColor(SpeedButtonjishu, Qt::red);
+    SpeedButtonjishu->setGeometry(424, 12, 176, 30);
+
+    // The watermark lies beneath the slots, so it is made first.
+    Label26 = new QLabel(QStringLiteral("50%"), Panel1);
+    Label26->setObjectName(QStringLiteral("Label26"));
+    Label26->setFont(SongFont(133));
+    SetTextColor(Label26, palette().color(QPalette::ToolTipBase));
+    Label26->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label26->setAlignment(Qt::AlignCenter);
+    Label26->setGeometry(200, 54, 400, 170);
+    Label26->setVisible(false);
+
+    const auto rowName = [this](const char* name, const QString& caption, int top) {
+        auto* button = new QToolButton(Panel1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(caption);
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setToolTip(QStringLiteral("点击进入诉讼费分配窗口"));
+        button->setFont(SongFont(15, true));
+        SetTextColor(button, Qt::black);
+        button->setGeometry(14, top, 212, 34);
+        return button;
+    };
+    SpeedButton11 = rowName("SpeedButton11", QStringLiteral("财产案件"), 66);
+    SpeedButton12 = rowName("SpeedButton12", QStringLiteral("离婚案件(涉及财产)"), 120);
+    SpeedButton13 = rowName("SpeedButton13", QStringLiteral("人格权侵权损害赔偿"), 174);
+    SpeedButton3 = AddResultSlot(Panel1, "SpeedButton3", SpeedButton11, 66);
+    SpeedButton5 = AddResultSlot(Panel1, "SpeedButton5", SpeedButton12, 120);
+    SpeedButton6 = AddResultSlot(Panel1, "SpeedButton6", SpeedButton13, 174);
+
+    Label6 = new QLabel(QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"), Panel1);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    SetTextColor(Label6, Qt::gray);
+    Label6->setGeometry(18, 240, 400, 22);
+}
+
+void TForm1::BuildApplicationTab()
+{
+    Panel2 = LoweredPanel(TabSheet5, "Panel2");
+    GroupBox3 = ChoiceBox(Panel2, "GroupBox3", 10);
+    RadioButton4 = AddRadioButton(GroupBox3, "RadioButton4", QStringLiteral("小写"), 12);
+    RadioButton5 = AddRadioButton(GroupBox3, "RadioButton5", QStringLiteral("大写"), 80);
+    RadioButton4->setChecked(true);
+    for (QRadioButton* choice : { RadioButton4, RadioButton5 })
+        connect(choice, &QRadioButton::clicked, this, [this] { runner_.Run([this] { Button2Click(); }); });
+
+    const auto rowName = [this](const char* name, const QString& caption, int top) {
+        auto* label = new QLabel(caption, Panel2);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(SongFont(15, true));
+        SetTextColor(label, Qt::black);
+        label->setGeometry(24, top, 200, 34);
+        return label;
+    };
+    Label18 = rowName("Label18", QStringLiteral("执行案件"), 66);
+    Label20 = rowName("Label20", QStringLiteral("财产保全"), 120);
+    Label21 = rowName("Label21", QStringLiteral("支付令"), 174);
+    SpeedButton4 = AddResultSlot(Panel2, "SpeedButton4", Label18, 66);
+    SpeedButton7 = AddResultSlot(Panel2, "SpeedButton7", Label20, 120);
+    SpeedButton8 = AddResultSlot(Panel2, "SpeedButton8", Label21, 174);
+}
+
 void TForm1::BuildStatusBand()
 {
     Panel10 = new QFrame(this);
@@ -231,7 +362,8 @@ void TForm1::BuildStatusBand()
     Bevel4->setObjectName(QStringLiteral("Bevel4"));
     Bevel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel4->setGeometry(2, 2, kClientWidth - 4, kStatusBandHeight - 4);
-    Label35 = new QLabel(QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"), Panel10);
+    Label35 = new QLabel(
+        QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"), Panel10);
     Label35->setObjectName(QStringLiteral("Label35"));
     Label35->setGeometry(10, 4, kClientWidth - 20, kStatusBandHeight - 8);
 }
@@ -257,9 +389,15 @@ void TForm1::FormActivate()
     UpdateFeeBaseCaption();
 }
 
-void TForm1::UpdateFeeBaseCaption() { SpeedButtonjishu->setText(FeeBaseCaption(quilvar::ReadFeeBases(*iniSet2))); }
+void TForm1::UpdateFeeBaseCaption()
+{
+    SpeedButtonjishu->setText(FeeBaseCaption(quilvar::ReadFeeBases(*iniSet2)));
+}
 
-void TForm1::FormClose() { iniSet.reset(); }
+void TForm1::FormClose()
+{
+    iniSet.reset();
+}
 
 void TForm1::RecalcShowingTab()
 {
@@ -290,7 +428,10 @@ void TForm1::ShowReferenceTab(int index)
     Memo6->setPlainText(VersionHistoryText());
 }
 
-void TForm1::edtBdChange() { RecalcShowingTab(); }
+void TForm1::edtBdChange()
+{
+    RecalcShowingTab();
+}
 
 void TForm1::edtBdKeyPress()
 {
@@ -298,13 +439,86 @@ void TForm1::edtBdKeyPress()
     edtBd->setFocus();
 }
 
-void TForm1::Image3Click() { platform_.OpenWebPage(kHomePage); }
+void TForm1::Image3Click()
+{
+    platform_.OpenWebPage(kHomePage);
+}
 
-void TForm1::Image4Click() { platform_.StartCalculator(); }
+void TForm1::Image4Click()
+{
+    platform_.StartCalculator();
+}
 
-void TForm1::Button1Click() { }
+void TForm1::Button1Click()
+{
+    edtBd->setFocus();
+    const quilvar::FeeBases bases = quilvar::ReadFeeBases(*iniSet2);
+    SpeedButtonjishu->setText(FeeBaseCaption(bases));
+    try {
+        const QString text = edtBd->text();
+        if (text.isEmpty()) {
+            Label24->clear();
+            return;
+        }
+        const double amount = quilvar::ParseDecimal(text.toStdString());
+        if (!(amount > 0)) {
+            runner_.SetText(edtBd, QString());
+            return;
+        }
+        Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
+        const bool half = RBhalf->isChecked();
+        const quilvar::AcceptanceFees fees = quilvar::ComputeAcceptanceFees(amount, bases.divorce,
+            bases.personality, half ? quilvar::FeeScope::Half : quilvar::FeeScope::Full);
+        PropertyFee = fees.property;
+        DivorceFee = fees.divorce;
+        PersonalityFee = fees.personality;
+        Label26->setVisible(half);
+        const bool digits = RBxiao->isChecked();
+        SpeedButton3->setText(ResultText(PropertyFee, digits));
+        SpeedButton5->setText(ResultText(DivorceFee, digits));
+        SpeedButton6->setText(ResultText(PersonalityFee, digits));
+    } catch (const std::exception&) {
+        // An amount the fee schedule cannot use is dropped without a word.
+        runner_.SetText(edtBd, QString());
+    }
+}
 
-void TForm1::Button2Click() { }
+void TForm1::RBhalfContextPopup()
+{
+    platform_.ShowMessage(this, QStringLiteral("ok"));
+}
+
+void TForm1::CopySlot(ResultSlot* slot)
+{
+    Edit1->setText(slot->text());
+    Edit1->selectAll();
+    Edit1->copy();
+}
+
+void TForm1::Button2Click()
+{
+    edtBd->setFocus();
+    try {
+        const QString text = edtBd->text();
+        if (text.isEmpty()) {
+            Label24->clear();
+            return;
+        }
+        const double amount = quilvar::ParseDecimal(text.toStdString());
+        if (!(amount > 0)) {
+            runner_.SetText(edtBd, QString());
+            return;
+        }
+        Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
+        const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(amount);
+        const bool digits = RadioButton4->isChecked();
+        SpeedButton4->setText(ResultText(fees.execution, digits));
+        SpeedButton7->setText(ResultText(fees.preservation, digits));
+        SpeedButton8->setText(ResultText(fees.paymentOrder, digits));
+    } catch (const std::exception&) {
+        runner_.SetText(edtBd, QString());
+    }
+}
 
 void TForm1::Button3Click() { }
 

@@ -14,7 +14,6 @@
 
 #include <QDate>
 #include <QWidget>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +24,10 @@ class PlainFocusLineEdit;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QGroupBox;
 class QPushButton;
+class QRadioButton;
+class ResultSlot;
 class QTabWidget;
 class QToolButton;
 class TForm2;
@@ -66,6 +68,10 @@ private:
     void BuildAmountBand();
     void BuildPages();
     void BuildStatusBand();
+    void BuildFeeTab();
+    void BuildApplicationTab();
+    ResultSlot* AddResultSlot(QWidget* page, const char* name, QWidget* rowLabel, int top);
+    QRadioButton* AddRadioButton(QGroupBox* group, const char* name, const QString& caption, int left);
     QWidget* AddPage(const char* name, const QString& caption);
     QPushButton* AddCommandButton(QWidget* page, const char* name, const QString& caption);
     void ShowReferenceTab(int index);
@@ -77,6 +83,8 @@ private:
     void Image3Click();
     void Image4Click();
     void Button1Click();
+    void RBhalfContextPopup();
+    void CopySlot(ResultSlot* slot);
     void Button2Click();
     void Button3Click();
     void Button4Click();
@@ -117,8 +125,35 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
+    // "受理费"
+    QFrame* Panel1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RBall = nullptr;
+    QRadioButton* RBhalf = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RBxiao = nullptr;
+    QRadioButton* RBda = nullptr;
     QLabel* Label29 = nullptr;
     QToolButton* SpeedButtonjishu = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton13 = nullptr;
+    ResultSlot* SpeedButton3 = nullptr;
+    ResultSlot* SpeedButton5 = nullptr;
+    ResultSlot* SpeedButton6 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label26 = nullptr;
+    // "申请费"
+    QFrame* Panel2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    ResultSlot* SpeedButton4 = nullptr;
+    ResultSlot* SpeedButton7 = nullptr;
+    ResultSlot* SpeedButton8 = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QLabel* Label36 = nullptr;
     QPlainTextEdit* Memo6 = nullptr;

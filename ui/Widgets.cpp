@@ -27,8 +27,8 @@ QFont SongFont(int pixelSize, bool bold)
 
 QFont HeiFont(int pixelSize, bool bold)
 {
-    return CjkFont({ QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC") }, pixelSize,
-        bold);
+    return CjkFont({ QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC") },
+        pixelSize, bold);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color)
@@ -66,4 +66,28 @@ void PlainFocusLineEdit::focusInEvent(QFocusEvent* event)
         deselect();
         setCursorPosition(cursor);
     }
+}
+
+ResultSlot::ResultSlot(QWidget* rowLabel, QWidget* parent)
+    : QToolButton(parent)
+    , rowLabel_(rowLabel)
+{
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("点击此处，自动复制计算结果"));
+    setFont(SongFont(16));
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setAccessibleDescription(QStringLiteral("点击此处，自动复制计算结果"));
+}
+
+void ResultSlot::enterEvent(QEnterEvent* event)
+{
+    QToolButton::enterEvent(event);
+    SetTextColor(rowLabel_, Qt::red);
+}
+
+void ResultSlot::leaveEvent(QEvent* event)
+{
+    QToolButton::leaveEvent(event);
+    SetTextColor(rowLabel_, Qt::black);
 }

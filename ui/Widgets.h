@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 // 宋体 and 黑体 where they exist (Windows), Noto CJK elsewhere.
 QFont SongFont(int pixelSize, bool bold = false);
@@ -40,4 +41,19 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+};
+
+// A flat button that shows one result: a click copies its caption, and while the
+// pointer is over it the name of its row turns red.
+class ResultSlot : public QToolButton {
+    Q_OBJECT
+public:
+    ResultSlot(QWidget* rowLabel, QWidget* parent);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QWidget* rowLabel_;
 };

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <exception>
 
 int main(int argc, char* argv[])

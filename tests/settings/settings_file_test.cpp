@@ -1,9 +1,8 @@
 #include "settings/settings_file.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <unistd.h>
 
@@ -16,8 +15,9 @@ class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        directory_ = fs::temp_directory_path() / ("quilvar-settings-" + std::to_string(::getpid()) + "-"
-                         + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory_ = fs::temp_directory_path()
+            / ("quilvar-settings-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
     }
@@ -81,13 +81,15 @@ TEST_F(SettingsFileTest, EveryReadSeesTheFileAsItIsNow)
 
 TEST_F(SettingsFileTest, DateListsReadUpToNumAndMissingEntriesMatchNothing)
 {
-    const IniFile file(Write("set", "[holiday]\nnum=3\n1=20151001\n3=20151003\n"
-                                    "[notholiday]\nnum=x\n1=20151010\n"
-                                    "[big]\nnum=2000000000\n2=20151002\n"));
+    const IniFile file(Write("set",
+        "[holiday]\nnum=3\n1=20151001\n3=20151003\n"
+        "[notholiday]\nnum=x\n1=20151010\n"
+        "[big]\nnum=2000000000\n2=20151002\n"));
     EXPECT_EQ(file.ReadList("holiday"), (std::vector<std::string> { "20151001", "", "20151003" }));
     EXPECT_TRUE(ListHoldsDate(file, "holiday", "20151003"));
     EXPECT_FALSE(ListHoldsDate(file, "holiday", "20151002"));
-    EXPECT_FALSE(ListHoldsDate(file, "notholiday", "20151010")) << "a num that is not a number empties the list";
+    EXPECT_FALSE(ListHoldsDate(file, "notholiday", "20151010"))
+        << "a num that is not a number empties the list";
     EXPECT_TRUE(ListHoldsDate(file, "big", "20151002"));
     EXPECT_FALSE(ListHoldsDate(IniFile(directory_ / "none"), "holiday", "20151001"));
 
@@ -181,8 +183,8 @@ TEST_F(SettingsFileTest, AFailedWriteReportsThePathAndChangesNothing)
 {
     const fs::path path = Write("set2", "[qdv]\nlihun=60\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
-            | fs::perms::others_exec);
+    fs::permissions(directory_,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     {
         AsOrdinaryUser user(directory_);
         try {

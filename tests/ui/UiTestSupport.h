@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 template <class T> T* Find(QObject* root, const char* name)
@@ -39,15 +38,18 @@ struct FormsUnderTest {
     {
         if (dataDirectory.isNull())
             dataDirectory = QStringLiteral(QUILVAR_SHARED_REFERENCE_DIR);
-        form1 = CreateForms(platform,
-            Form1Environment { today, settings.path().toStdString(), std::move(dataDirectory) });
+        form1 = CreateForms(
+            platform, Form1Environment { today, settings.path().toStdString(), std::move(dataDirectory) });
         form1->show();
         form1->activateWindow();
         if (!QTest::qWaitForWindowActive(form1.get()))
             Activate(form1.get());
     }
 
-    QString SettingsPath(const char* name) const { return QDir(settings.path()).filePath(QString::fromLatin1(name)); }
+    QString SettingsPath(const char* name) const
+    {
+        return QDir(settings.path()).filePath(QString::fromLatin1(name));
+    }
 
     QTemporaryDir settings;
     RecordingPlatform platform;

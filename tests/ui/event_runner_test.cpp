@@ -12,9 +12,8 @@ private slots:
         QStringList shown;
         EventRunner runner([&](const QString& message) { shown << message; });
         QLineEdit edit;
-        QObject::connect(&edit, &QLineEdit::textChanged, [&] {
-            runner.Run([&] { quilvar::ParseDecimal(edit.text().toStdString()); });
-        });
+        QObject::connect(&edit, &QLineEdit::textChanged,
+            [&] { runner.Run([&] { quilvar::ParseDecimal(edit.text().toStdString()); }); });
         bool reachedAfterSetText = false;
         runner.Run([&] {
             runner.SetText(&edit, QStringLiteral("-"));

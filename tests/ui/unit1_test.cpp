@@ -68,7 +68,9 @@ private slots:
         QSignalSpy b2(Find<QPushButton>(form, "Button2"), &QPushButton::clicked);
         QSignalSpy b3(Find<QPushButton>(form, "Button3"), &QPushButton::clicked);
         QSignalSpy b4(Find<QPushButton>(form, "Button4"), &QPushButton::clicked);
-        const auto counts = [&] { return QList<qsizetype> { b1.count(), b2.count(), b4.count(), b3.count() }; };
+        const auto counts = [&] {
+            return QList<qsizetype> { b1.count(), b2.count(), b4.count(), b3.count() };
+        };
 
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
         QCOMPARE(pages->currentIndex(), 1);
@@ -146,7 +148,8 @@ private slots:
         QTemporaryDir empty;
         FormsUnderTest forms(QDate(2015, 7, 1), empty.path());
         Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(5);
-        const QStringList lines = Find<QPlainTextEdit>(forms.form1.get(), "RichEdit1")->toPlainText().split('\n');
+        const QStringList lines
+            = Find<QPlainTextEdit>(forms.form1.get(), "RichEdit1")->toPlainText().split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("            诉讼费用交纳办法"));
         QCOMPARE(lines.value(1), QStringLiteral("           (国务院令第481号)"));
         QVERIFY(lines.value(3).contains(QStringLiteral("decree481.txt")));
@@ -157,7 +160,9 @@ private slots:
     {
         FormsUnderTest forms;
         Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(6);
-        QVERIFY(Find<QPlainTextEdit>(forms.form1.get(), "Memo6")->toPlainText().startsWith(QStringLiteral("V16")));
+        QVERIFY(Find<QPlainTextEdit>(forms.form1.get(), "Memo6")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("V16")));
         QCOMPARE(Find<QLabel>(forms.form1.get(), "Label36")->text(), QStringLiteral("版本更新历史"));
     }
 
