@@ -222,14 +222,14 @@ std::string FormatFixed2(long double value)
     const int keep = decimal.exponent + 3;
     std::string hundredths;
     if (keep < 0) {
-        hundredths = "0";
+        hundredths.assign(1, '0');
     } else if (keep >= static_cast<int>(decimal.digits.size())) {
         hundredths
             = decimal.digits + std::string(static_cast<std::size_t>(keep) - decimal.digits.size(), '0');
     } else {
         hundredths = decimal.digits.substr(0, static_cast<std::size_t>(keep));
         if (hundredths.empty())
-            hundredths = "0";
+            hundredths.assign(1, '0');
         if (decimal.digits[static_cast<std::size_t>(keep)] >= '5')
             IncrementDigits(hundredths);
     }

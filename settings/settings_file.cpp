@@ -255,7 +255,7 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 
     const std::string updated = WithValue(content, section, key, std::to_string(value));
     fs::path temporary = path_;
-    temporary += "." + RandomSuffix() + ".tmp";
+    temporary += std::string(1, '.').append(RandomSuffix()).append(".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
