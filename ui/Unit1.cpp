@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "core/allocation.h"
 #include "core/fees.h"
 #include "core/number_text.h"
 #include "core/numerals.h"
@@ -291,6 +292,8 @@ void TForm1::BuildFeeTab()
     SpeedButtonjishu->setFont(SongFont(13));
     SetTextColor(SpeedButtonjishu, Qt::red);
     SpeedButtonjishu->setGeometry(424, 12, 176, 30);
+    connect(SpeedButtonjishu, &QToolButton::clicked, this,
+        [this] { runner_.Run([this] { SpeedButtonjishuClick(); }); });
 
     // The watermark lies beneath the slots, so it is made first.
     Label26 = new QLabel(QStringLiteral("50%"), Panel1);
@@ -317,6 +320,12 @@ void TForm1::BuildFeeTab()
     SpeedButton11 = rowName("SpeedButton11", QStringLiteral("财产案件"), 66);
     SpeedButton12 = rowName("SpeedButton12", QStringLiteral("离婚案件(涉及财产)"), 120);
     SpeedButton13 = rowName("SpeedButton13", QStringLiteral("人格权侵权损害赔偿"), 174);
+    connect(SpeedButton11, &QToolButton::clicked, this,
+        [this] { runner_.Run([this] { SpeedButton11Click(); }); });
+    connect(SpeedButton12, &QToolButton::clicked, this,
+        [this] { runner_.Run([this] { SpeedButton12Click(); }); });
+    connect(SpeedButton13, &QToolButton::clicked, this,
+        [this] { runner_.Run([this] { SpeedButton13Click(); }); });
     SpeedButton3 = AddResultSlot(Panel1, "SpeedButton3", SpeedButton11, 66);
     SpeedButton5 = AddResultSlot(Panel1, "SpeedButton5", SpeedButton12, 120);
     SpeedButton6 = AddResultSlot(Panel1, "SpeedButton6", SpeedButton13, 174);
@@ -481,6 +490,35 @@ void TForm1::Button1Click()
         // An amount the fee schedule cannot use is dropped without a word.
         runner_.SetText(edtBd, QString());
     }
+}
+
+void TForm1::SpeedButtonjishuClick()
+{
+    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+    Form2->Open(quilvar::ReadFeeBases(*iniSet2));
+    Button1Click();
+}
+
+void TForm1::SpeedButton11Click()
+{
+    OpenAllocation(PropertyFee);
+}
+
+void TForm1::SpeedButton12Click()
+{
+    OpenAllocation(DivorceFee);
+}
+
+void TForm1::SpeedButton13Click()
+{
+    OpenAllocation(PersonalityFee);
+}
+
+void TForm1::OpenAllocation(double fee)
+{
+    if (quilvar::IsBlankText(edtBd->text().toStdString()))
+        return;
+    frmfen->Open(QString::fromStdString(quilvar::FormatFixed2(fee)), edtBd->text());
 }
 
 void TForm1::RBhalfContextPopup()

@@ -84,6 +84,11 @@ private:
     void Image4Click();
     void Button1Click();
     void RBhalfContextPopup();
+    void SpeedButtonjishuClick();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void OpenAllocation(double fee);
     void CopySlot(ResultSlot* slot);
     void Button2Click();
     void Button3Click();

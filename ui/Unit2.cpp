@@ -12,3 +12,9 @@ TForm2::TForm2(TForm1& form1)
     setFont(SongFont(12));
     setModal(true);
 }
+
+int TForm2::Open(const quilvar::FeeBases& stored)
+{
+    (void)stored;
+    return exec();
+}

@@ -12,3 +12,10 @@ Tfrmfen::Tfrmfen(TForm1& form1)
     setFont(SongFont(12));
     setModal(true);
 }
+
+void Tfrmfen::Open(const QString& feeText, const QString& amountText)
+{
+    (void)feeText;
+    (void)amountText;
+    exec();
+}

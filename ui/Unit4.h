@@ -11,6 +11,10 @@ class Tfrmfen : public QDialog {
 public:
     explicit Tfrmfen(TForm1& form1);
 
+    // Shows the fee (two-decimal text) and the amount (as typed), then the dialog,
+    // modally until it closes.
+    void Open(const QString& feeText, const QString& amountText);
+
 private:
     TForm1& form1_;
 };
