@@ -1,0 +1,121 @@
+// Delayed-performance interest, liquidated damages at an agreed rate and overdue interest
+// at the benchmark lending rates, with every text that the "迟延利息" and "违约金" tabs show.
+//
+// The calculations take numbers and dates. The text functions take what the controls hold,
+// the amount and rate texts exactly as typed, because the memos quote them verbatim; they
+// read the numbers with ParseDecimal and let its ConversionError through, so a handler
+// that calls them in the order below fails at the same point as the tab is meant to.
+// Arithmetic runs in x87 extended precision in the order each formula is written, and
+// each result is rounded to double once; only its text is rounded further.
+//
+// "迟延利息" tab, Button4Click (a picker change clears Memo3 first, then runs it):
+//   1. Label3 = IntervalLabelText(start, end); stop if DatesOutOfOrder(start, end).
+//   2. Empty amount text: Label24 = "" and stop, Memo3 untouched.
+//   3. Clear Memo3; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
+//   4. Append DelayedInterestMemoLines(amountText, start, end) to Memo3, in order.
+//   Memo3 starts out holding DelayedInterestExplanationLines().
+//
+// "违约金" tab, Button3Click with RadioButton1/2/3 (an agreed rate):
+//   1. Enable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
+//   2. Empty amount text: Label24 = "" and stop, Memo4 untouched.
+//   3. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
+//   4. Append AgreedRateMemoLines(amountText, rateText, option, start, end) to Memo4; it
+//      gives no lines for an empty rate text, and throws for a bad one only after step 3
+//      has shown the amount.
+//   The radio captions are DamagesRateOptionCaption(option); Memo4 starts out holding
+//   DamagesExplanationLines().
+//
+// "违约金" tab, Button3Click with RadioButton6 (benchmark rates):
+//   1. Disable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
+//   2. Empty amount text: Label24 = "" and stop.
+//   3. StartsBeforeBenchmarkRates(start): the message box about 1991-04-21, and stop.
+//   4. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
+//   5. Append BenchmarkMemoLines(amountText, start, end) to Memo4, in order.
+//
+// Some memo entries hold line feeds (the benchmark segment texts): append each entry whole
+// (QPlainTextEdit::appendPlainText shows an embedded "\n" as a line break).
+#pragma once
+
+#include "core/benchmark_rates.h"
+#include "core/calendar.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilvar {
+
+// The doubled portion only: (days x 1.75 per ten thousand) x amount, no rounding to fen.
+// days counts the end day and not the start day. The memo reads the typed amount to a
+// 64-bit significand instead of a double, which can change the fifteenth digit of the
+// interest on debts of ten million yuan and more.
+struct DelayedInterest {
+    int days;
+    double interest;
+};
+DelayedInterest ComputeDelayedInterest(double amount, Date start, Date end);
+
+// The day option counts calendar days; the month option a day as 1/30 month, the year
+// option a month as 1/12 and a day as 1/360 year, all from DateDiffYmd(start, end).
+enum class DamagesRateOption { PerDay, PerMonth, PerYear };
+double AgreedRateDamages(double amount, double ratePercent, DamagesRateOption option, Date start, Date end);
+
+// One piece of the period inside one table row. Neighbouring pieces share the adjustment
+// date (last of one, first of the next), and DateDiffYmd counts from first to last, so
+// each day is charged once; an end on an adjustment date leaves a last piece of 0 days.
+struct BenchmarkSegment {
+    int row;
+    double rate; // per cent per year, in the whole period's tier
+    Date first, last;
+    Span length;
+    double amount;
+};
+struct BenchmarkResult {
+    Span period;
+    RateTier tier;
+    std::vector<BenchmarkSegment> segments; // in date order
+    double total; // sum of the unrounded segment amounts
+};
+// Expects start <= end and start not before 1991-04-21; otherwise there are no segments
+// and the total is 0.
+BenchmarkResult BenchmarkInterest(double amount, Date start, Date end);
+
+// Checks the handlers make before computing.
+bool DatesOutOfOrder(Date start, Date end); // the start is after the end; equal dates are fine
+bool StartsBeforeBenchmarkRates(Date start); // no rate is known before 1991-04-21
+
+// Label3 and jiange: "间隔： 0年11个月0天", or "日期选择有误" when the dates are out of order.
+std::string IntervalLabelText(Date start, Date end);
+
+// The 15 lines Memo3 holds until the first result replaces them.
+std::vector<std::string> DelayedInterestExplanationLines();
+
+// The six result lines of Memo3: debt as typed, period, days, rate, heading, interest
+// (15 significant digits, from the amount read at extended precision). Throws
+// ConversionError when amountText is not a number.
+std::vector<std::string> DelayedInterestMemoLines(std::string_view amountText, Date start, Date end);
+
+// The nine lines Memo4 holds until the first result replaces them.
+std::vector<std::string> DamagesExplanationLines();
+
+// "日利率", "月利率", "年利率": the radio captions, quoted in the rate line.
+std::string_view DamagesRateOptionCaption(DamagesRateOption option);
+
+// The result lines of Memo4 for an agreed rate: amount, blank, overdue period, rate,
+// blank, rule, the warning when the rate is above 1, 10 or 100 per cent (by option), and
+// the damages. No lines for an empty rate text. Throws ConversionError when amountText
+// or rateText is not a number, in that order.
+std::vector<std::string> AgreedRateMemoLines(
+    std::string_view amountText, std::string_view rateText, DamagesRateOption option, Date start, Date end);
+
+// The result lines of Memo4 at benchmark rates: amount, period, tier, latest adjustment,
+// method, blank, total, the breakdown heading, then one entry per segment (its text from
+// BenchmarkSegmentTexts, line feeds included). Throws ConversionError when amountText is
+// not a number.
+std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date start, Date end);
+
+// The breakdown text of each segment, in order. An only segment and the first of several
+// open with a line feed; every text ends with one.
+std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result);
+
+} // namespace quilvar
