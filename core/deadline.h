@@ -1,0 +1,61 @@
+// The deadline calculator and the date interval of the date tab.
+//
+// The start day is not counted, so a period of N days ends on the start plus N days.
+// The deadline is never moved off a weekend or a day off: the note says what kind of
+// day it is and the user decides. Whether a date is an official day off or an official
+// working day comes from the hand-kept lists of the settings file, passed in here as
+// their "yyyyMMdd" entries.
+#pragma once
+
+#include "core/calendar.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilvar {
+
+// The dates that the date controls hold; a deadline outside them is refused.
+inline constexpr Date kEarliestControlDate = MakeDate(1900, 1, 1);
+inline constexpr Date kLatestControlDate = MakeDate(9999, 12, 31);
+
+inline constexpr std::string_view kDayCountResetMessage = "填写有误，系统恢复默认值";
+inline constexpr std::string_view kDeadlineBeforeStartText = "错误：终止日期早于起始日期,请更正";
+inline constexpr int kDayCountArrowMaximum = 10000;
+
+// 星期一 ... 星期日
+std::string_view WeekdayName(Date date);
+
+// "假日 " for a weekend day, overridden by "放假公休调休" for a listed day off, overridden
+// in turn by "调为工作日" for a listed working day; "" otherwise. Entries compare as text
+// with the date written "yyyyMMdd".
+std::string DeadlineNote(
+    Date date, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
+
+struct Deadline {
+    Date date;
+    std::string weekday;
+    std::string note;
+    std::string span; // "0年3个月1天"
+    int arrowPosition = 0; // the day count held within the arrows' 0 .. 10000
+};
+
+// Start plus days; nothing when the deadline lies outside the date controls' range.
+std::optional<Deadline> ComputeDeadline(
+    Date start, int days, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
+
+struct DateInterval {
+    int days = 0;
+    std::string span;
+    int arrowPosition = 0;
+};
+
+// From a chosen deadline back to the day count; nothing when it lies before the start.
+std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline);
+
+// The reminder of common periods shown beside the calendar, line by line.
+const std::vector<std::string>& DeadlineReminderLines();
+
+} // namespace quilvar
