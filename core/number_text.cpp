@@ -46,8 +46,12 @@ struct Decimal18 {
 Decimal18 ToDecimal18(long double value)
 {
     char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    // Most values are doubles widened on the way here; the double conversion gives the
+    // same digits several times faster than the long double one.
+    const auto narrow = static_cast<double>(value);
+    const auto result = static_cast<long double>(narrow) == value
+        ? std::to_chars(buffer, buffer + sizeof buffer, narrow, std::chars_format::scientific, 17)
+        : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     Decimal18 decimal;
     std::size_t i = 0;

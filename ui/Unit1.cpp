@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "core/allocation.h"
+#include "core/deadline.h"
 #include "core/fees.h"
 #include "core/number_text.h"
 #include "core/numerals.h"
@@ -10,7 +11,9 @@
 #include "ui/Unit4.h"
 #include "ui/Widgets.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -214,6 +217,7 @@ void TForm1::BuildPages()
 
     BuildFeeTab();
     BuildApplicationTab();
+    BuildDateTab();
 
     // The two reference tabs are filled when first shown: the decree is long, and
     // reading and laying it out would only slow down every start.
@@ -265,11 +269,11 @@ ResultSlot* TForm1::AddResultSlot(QWidget* page, const char* name, QWidget* rowL
 
 void TForm1::BuildFeeTab()
 {
-    Panel1 = LoweredPanel(TabSheet1, "Panel1");
-    GroupBox1 = ChoiceBox(Panel1, "GroupBox1", 10);
+    Panel4 = LoweredPanel(TabSheet1, "Panel4");
+    GroupBox1 = ChoiceBox(Panel4, "GroupBox1", 10);
     RBall = AddRadioButton(GroupBox1, "RBall", QStringLiteral("全额"), 12);
     RBhalf = AddRadioButton(GroupBox1, "RBhalf", QStringLiteral("减半"), 80);
-    GroupBox2 = ChoiceBox(Panel1, "GroupBox2", 170);
+    GroupBox2 = ChoiceBox(Panel4, "GroupBox2", 170);
     RBxiao = AddRadioButton(GroupBox2, "RBxiao", QStringLiteral("小写"), 12);
     RBda = AddRadioButton(GroupBox2, "RBda", QStringLiteral("大写"), 80);
     RBall->setChecked(true);
@@ -280,11 +284,11 @@ void TForm1::BuildFeeTab()
     connect(RBhalf, &QWidget::customContextMenuRequested, this,
         [this] { runner_.Run([this] { RBhalfContextPopup(); }); });
 
-    Label29 = new QLabel(QStringLiteral("基数设置"), Panel1);
+    Label29 = new QLabel(QStringLiteral("基数设置"), Panel4);
     Label29->setObjectName(QStringLiteral("Label29"));
     SetTextColor(Label29, Qt::darkBlue);
     Label29->setGeometry(360, 16, 64, 22);
-    SpeedButtonjishu = new QToolButton(Panel1);
+    SpeedButtonjishu = new QToolButton(Panel4);
     SpeedButtonjishu->setObjectName(QStringLiteral("SpeedButtonjishu"));
     SpeedButtonjishu->setAutoRaise(true);
     SpeedButtonjishu->setCursor(Qt::PointingHandCursor);
@@ -296,7 +300,7 @@ void TForm1::BuildFeeTab()
         [this] { runner_.Run([this] { SpeedButtonjishuClick(); }); });
 
     // The watermark lies beneath the slots, so it is made first.
-    Label26 = new QLabel(QStringLiteral("50%"), Panel1);
+    Label26 = new QLabel(QStringLiteral("50%"), Panel4);
     Label26->setObjectName(QStringLiteral("Label26"));
     Label26->setFont(SongFont(133));
     SetTextColor(Label26, palette().color(QPalette::ToolTipBase));
@@ -306,7 +310,7 @@ void TForm1::BuildFeeTab()
     Label26->setVisible(false);
 
     const auto rowName = [this](const char* name, const QString& caption, int top) {
-        auto* button = new QToolButton(Panel1);
+        auto* button = new QToolButton(Panel4);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(caption);
         button->setAutoRaise(true);
@@ -326,11 +330,11 @@ void TForm1::BuildFeeTab()
         [this] { runner_.Run([this] { SpeedButton12Click(); }); });
     connect(SpeedButton13, &QToolButton::clicked, this,
         [this] { runner_.Run([this] { SpeedButton13Click(); }); });
-    SpeedButton3 = AddResultSlot(Panel1, "SpeedButton3", SpeedButton11, 66);
-    SpeedButton5 = AddResultSlot(Panel1, "SpeedButton5", SpeedButton12, 120);
-    SpeedButton6 = AddResultSlot(Panel1, "SpeedButton6", SpeedButton13, 174);
+    SpeedButton3 = AddResultSlot(Panel4, "SpeedButton3", SpeedButton11, 66);
+    SpeedButton5 = AddResultSlot(Panel4, "SpeedButton5", SpeedButton12, 120);
+    SpeedButton6 = AddResultSlot(Panel4, "SpeedButton6", SpeedButton13, 174);
 
-    Label6 = new QLabel(QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"), Panel1);
+    Label6 = new QLabel(QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"), Panel4);
     Label6->setObjectName(QStringLiteral("Label6"));
     SetTextColor(Label6, Qt::gray);
     Label6->setGeometry(18, 240, 400, 22);
@@ -338,8 +342,8 @@ void TForm1::BuildFeeTab()
 
 void TForm1::BuildApplicationTab()
 {
-    Panel2 = LoweredPanel(TabSheet5, "Panel2");
-    GroupBox3 = ChoiceBox(Panel2, "GroupBox3", 10);
+    Panel5 = LoweredPanel(TabSheet5, "Panel5");
+    GroupBox3 = ChoiceBox(Panel5, "GroupBox3", 10);
     RadioButton4 = AddRadioButton(GroupBox3, "RadioButton4", QStringLiteral("小写"), 12);
     RadioButton5 = AddRadioButton(GroupBox3, "RadioButton5", QStringLiteral("大写"), 80);
     RadioButton4->setChecked(true);
@@ -347,7 +351,7 @@ void TForm1::BuildApplicationTab()
         connect(choice, &QRadioButton::clicked, this, [this] { runner_.Run([this] { Button2Click(); }); });
 
     const auto rowName = [this](const char* name, const QString& caption, int top) {
-        auto* label = new QLabel(caption, Panel2);
+        auto* label = new QLabel(caption, Panel5);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(SongFont(15, true));
         SetTextColor(label, Qt::black);
@@ -357,9 +361,86 @@ void TForm1::BuildApplicationTab()
     Label18 = rowName("Label18", QStringLiteral("执行案件"), 66);
     Label20 = rowName("Label20", QStringLiteral("财产保全"), 120);
     Label21 = rowName("Label21", QStringLiteral("支付令"), 174);
-    SpeedButton4 = AddResultSlot(Panel2, "SpeedButton4", Label18, 66);
-    SpeedButton7 = AddResultSlot(Panel2, "SpeedButton7", Label20, 120);
-    SpeedButton8 = AddResultSlot(Panel2, "SpeedButton8", Label21, 174);
+    SpeedButton4 = AddResultSlot(Panel5, "SpeedButton4", Label18, 66);
+    SpeedButton7 = AddResultSlot(Panel5, "SpeedButton7", Label20, 120);
+    SpeedButton8 = AddResultSlot(Panel5, "SpeedButton8", Label21, 174);
+}
+
+void TForm1::BuildDateTab()
+{
+    Panel1 = LoweredPanel(TabSheet2, "Panel1");
+    const auto caption = [this](const char* name, const QString& text, const QFont& font, QRect geometry) {
+        auto* label = new QLabel(text, Panel1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(font);
+        label->setGeometry(geometry);
+        return label;
+    };
+    Label7 = caption("Label7", QStringLiteral("起始日(从第二日起计)"), SongFont(13), QRect(16, 8, 170, 20));
+    fromCalendar = MakeDatePicker(Panel1, "fromCalendar", environment_.today);
+    fromCalendar->setFont(SongFont(13, true));
+    fromCalendar->setGeometry(16, 30, 150, 30);
+    fromCalendar->setAccessibleName(QStringLiteral("起始日"));
+
+    Label5 = caption("Label5", QStringLiteral("间隔总天数"), SongFont(15, true), QRect(232, 8, 120, 20));
+    Edit2 = new QLineEdit(QStringLiteral("0"), Panel1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setFont(SongFont(21, true));
+    Edit2->setGeometry(232, 28, 104, 34);
+    Edit2->setAccessibleName(QStringLiteral("间隔总天数"));
+    UpDown1 = new UpDownArrows(0, quilvar::kDayCountArrowMaximum, Panel1);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(337, 28, 18, 34);
+
+    Label9 = caption("Label9", QStringLiteral("截止日"), SongFont(13), QRect(440, 8, 120, 20));
+    GGdate = MakeDatePicker(Panel1, "GGdate", environment_.today);
+    GGdate->setFont(SongFont(13, true));
+    GGdate->setGeometry(440, 30, 150, 30);
+    GGdate->setAccessibleName(QStringLiteral("截止日"));
+
+    Label2 = caption("Label2", QStringLiteral("0年0个月0天"), SongFont(15, true), QRect(200, 68, 230, 24));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label13 = caption("Label13", QString(), SongFont(13, true), QRect(440, 68, 64, 24));
+    SetTextColor(Label13, QColor(128, 0, 0));
+    Label14 = caption("Label14", QString(), SongFont(19, true), QRect(504, 64, 106, 30));
+    SetTextColor(Label14, Qt::red);
+
+    Memo2 = new QPlainTextEdit(Panel1);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setFont(SongFont(13));
+    Memo2->setBackgroundRole(QPalette::Button);
+    Memo2->viewport()->setBackgroundRole(QPalette::Button);
+    Memo2->setFrameShape(QFrame::NoFrame);
+    Memo2->setGeometry(10, 100, 300, 178);
+    QStringList reminder;
+    for (const std::string& line : quilvar::DeadlineReminderLines())
+        reminder << QString::fromStdString(line);
+    Memo2->setPlainText(reminder.join(QLatin1Char('\n')));
+
+    // Shows the deadline's month; the user does not pick in it.
+    MonthCalendar1 = new QCalendarWidget(Panel1);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setGeometry(322, 100, 278, 178);
+    MonthCalendar1->setDateRange(fromCalendar->minimumDate(), fromCalendar->maximumDate());
+    MonthCalendar1->setSelectedDate(environment_.today);
+    MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthCalendar1->setNavigationBarVisible(true);
+    MonthCalendar1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    MonthCalendar1->setFocusPolicy(Qt::NoFocus);
+    MonthCalendar1->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: #808000; }"
+                       "QCalendarWidget QAbstractItemView { selection-background-color: #808000; }"));
+    for (QWidget* child : MonthCalendar1->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+
+    connect(fromCalendar, &QDateEdit::dateChanged, this,
+        [this] { runner_.Run([this] { SpeedButton1Click(); }); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this] { runner_.Run([this] { SpeedButton1Click(); }); });
+    connect(Edit2, &QLineEdit::returnPressed, this, [this] { runner_.Run([this] { Edit2KeyPress(); }); });
+    connect(UpDown1, &UpDownArrows::stepped, this,
+        [this](int position) { runner_.Run([this, position] { UpDown1Click(position); }); });
+    connect(GGdate, &QDateEdit::dateChanged, this, [this] { runner_.Run([this] { SpeedButton14Click(); }); });
 }
 
 void TForm1::BuildStatusBand()
@@ -446,6 +527,66 @@ void TForm1::edtBdKeyPress()
 {
     runner_.SetText(edtBd, QString());
     edtBd->setFocus();
+}
+
+std::vector<std::string> TForm1::ReadDateList(std::string_view section) const
+{
+    return iniSet ? iniSet->ReadList(section) : std::vector<std::string> {};
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (Edit2->text().isEmpty()) {
+        Label2->clear();
+        return;
+    }
+    Label14->clear();
+    try {
+        const int days = quilvar::ParseWholeNumber(Edit2->text().toStdString());
+        const auto deadline = quilvar::ComputeDeadline(ToCoreDate(fromCalendar->date()), days,
+            ReadDateList(quilvar::kDayOffSection), ReadDateList(quilvar::kWorkingDaySection));
+        if (!deadline)
+            throw quilvar::ConversionError("deadline out of range");
+        SetDateQuietly(GGdate, ToQDate(deadline->date));
+        Label13->setText(QString::fromStdString(deadline->weekday));
+        Label14->setText(QString::fromStdString(deadline->note));
+        Label2->setText(QString::fromStdString(deadline->span));
+        MonthCalendar1->setSelectedDate(ToQDate(deadline->date));
+        UpDown1->setPosition(deadline->arrowPosition);
+    } catch (const quilvar::ConversionError&) {
+        platform_.ShowMessage(this,
+            QString::fromUtf8(quilvar::kDayCountResetMessage.data(),
+                static_cast<qsizetype>(quilvar::kDayCountResetMessage.size())));
+        runner_.SetText(Edit2, QStringLiteral("0"));
+        UpDown1->setPosition(0);
+    }
+}
+
+void TForm1::SpeedButton14Click()
+{
+    const QDate deadline = GGdate->date();
+    const auto interval
+        = quilvar::ComputeDateInterval(ToCoreDate(fromCalendar->date()), ToCoreDate(deadline));
+    if (!interval) {
+        Label2->setText(QString::fromUtf8(quilvar::kDeadlineBeforeStartText.data(),
+            static_cast<qsizetype>(quilvar::kDeadlineBeforeStartText.size())));
+        return;
+    }
+    Label2->setText(QString::fromStdString(interval->span));
+    runner_.SetText(Edit2, QString::number(interval->days));
+    UpDown1->setPosition(interval->arrowPosition);
+    MonthCalendar1->setSelectedDate(deadline);
+}
+
+void TForm1::Edit2KeyPress()
+{
+    runner_.SetText(Edit2, QString());
+    Edit2->setFocus();
+}
+
+void TForm1::UpDown1Click(int position)
+{
+    runner_.SetText(Edit2, QString::number(position));
 }
 
 void TForm1::Image3Click()

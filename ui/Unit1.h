@@ -17,6 +17,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class ClickableLabel;
 class Platform;
@@ -24,7 +27,10 @@ class PlainFocusLineEdit;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QCalendarWidget;
+class QDateEdit;
 class QGroupBox;
+class UpDownArrows;
 class QPushButton;
 class QRadioButton;
 class ResultSlot;
@@ -70,6 +76,7 @@ private:
     void BuildStatusBand();
     void BuildFeeTab();
     void BuildApplicationTab();
+    void BuildDateTab();
     ResultSlot* AddResultSlot(QWidget* page, const char* name, QWidget* rowLabel, int top);
     QRadioButton* AddRadioButton(QGroupBox* group, const char* name, const QString& caption, int left);
     QWidget* AddPage(const char* name, const QString& caption);
@@ -95,6 +102,13 @@ private:
     void Button4Click();
 
     void UpdateFeeBaseCaption();
+
+    // "日期计算"
+    void SpeedButton1Click();
+    void SpeedButton14Click();
+    void Edit2KeyPress();
+    void UpDown1Click(int position);
+    std::vector<std::string> ReadDateList(std::string_view section) const;
 
     Platform& platform_;
     Form1Environment environment_;
@@ -131,7 +145,7 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     // "受理费"
-    QFrame* Panel1 = nullptr;
+    QFrame* Panel4 = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RBall = nullptr;
     QRadioButton* RBhalf = nullptr;
@@ -149,7 +163,7 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label26 = nullptr;
     // "申请费"
-    QFrame* Panel2 = nullptr;
+    QFrame* Panel5 = nullptr;
     QGroupBox* GroupBox3 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
     QRadioButton* RadioButton5 = nullptr;
@@ -163,6 +177,20 @@ private:
     QLabel* Label36 = nullptr;
     QPlainTextEdit* Memo6 = nullptr;
     bool referenceTextsLoaded_ = false;
+    // "日期计算"
+    QFrame* Panel1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QDateEdit* fromCalendar = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    UpDownArrows* UpDown1 = nullptr;
+    QLabel* Label9 = nullptr;
+    QDateEdit* GGdate = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QCalendarWidget* MonthCalendar1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
     // Status band
     QFrame* Panel10 = nullptr;
     QFrame* Bevel4 = nullptr;

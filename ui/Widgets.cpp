@@ -1,7 +1,12 @@
 #include "ui/Widgets.h"
 
+#include "core/deadline.h"
+
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -90,4 +95,58 @@ void ResultSlot::leaveEvent(QEvent* event)
 {
     QToolButton::leaveEvent(event);
     SetTextColor(rowLabel_, Qt::black);
+}
+
+UpDownArrows::UpDownArrows(int minimum, int maximum, QWidget* parent)
+    : QWidget(parent)
+    , minimum_(minimum)
+    , maximum_(maximum)
+    , position_(minimum)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto arrow = [this, layout](Qt::ArrowType type, const char* name, int steps) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setArrowType(type);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, steps] { stepBy(steps); });
+    };
+    arrow(Qt::UpArrow, "up", 1);
+    arrow(Qt::DownArrow, "down", -1);
+}
+
+void UpDownArrows::setPosition(int position)
+{
+    position_ = std::clamp(position, minimum_, maximum_);
+}
+
+void UpDownArrows::stepBy(int steps)
+{
+    const int next = std::clamp(position_ + steps, minimum_, maximum_);
+    if (next == position_)
+        return;
+    position_ = next;
+    emit stepped(position_);
+}
+
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    picker->setCalendarPopup(true);
+    picker->setDateRange(ToQDate(quilvar::kEarliestControlDate), ToQDate(quilvar::kLatestControlDate));
+    picker->setDate(date);
+    return picker;
+}
+
+void SetDateQuietly(QDateEdit* picker, const QDate& date)
+{
+    const QSignalBlocker blocker(picker);
+    picker->setDate(date);
 }

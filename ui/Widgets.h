@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,3 +58,30 @@ protected:
 private:
     QWidget* rowLabel_;
 };
+
+// Up and down arrows beside an edit, with a position of their own. Only a click on an
+// arrow emits stepped(); setting the position from code emits nothing.
+class UpDownArrows : public QWidget {
+    Q_OBJECT
+public:
+    UpDownArrows(int minimum, int maximum, QWidget* parent);
+
+    int position() const { return position_; }
+    void setPosition(int position);
+    void stepBy(int steps); // as a click on an arrow
+
+signals:
+    void stepped(int position);
+
+private:
+    int minimum_;
+    int maximum_;
+    int position_;
+};
+
+// A date picker as the program's date controls are: "yyyy-MM-dd", a calendar pop-up and
+// the supported range of dates.
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date);
+
+// Sets a date from code without running the change handler that a user's change runs.
+void SetDateQuietly(QDateEdit* picker, const QDate& date);
