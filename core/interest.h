@@ -83,6 +83,7 @@ BenchmarkResult BenchmarkInterest(double amount, Date start, Date end);
 // Checks the handlers make before computing.
 bool DatesOutOfOrder(Date start, Date end); // the start is after the end; equal dates are fine
 bool StartsBeforeBenchmarkRates(Date start); // no rate is known before 1991-04-21
+inline constexpr std::string_view kStartBeforeBenchmarkRatesMessage = "起始日期不能早于1991年4月21日";
 
 // Label3 and jiange: "间隔： 0年11个月0天", or "日期选择有误" when the dates are out of order.
 std::string IntervalLabelText(Date start, Date end);

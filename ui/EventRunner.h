@@ -24,11 +24,13 @@ public:
     // Sets the text (running its change handler) and raises an error that handler ended with.
     void SetText(QLineEdit* edit, const QString& text);
 
+    // Raises the error that a handler run from Qt's frames (a button's click, say) ended with.
+    void RaisePending();
+
     bool Busy() const { return depth_ > 0; }
 
 private:
     void Report(std::exception_ptr error);
-    void RaisePending();
 
     std::function<void(const QString&)> showError_;
     int depth_ = 0;

@@ -3,6 +3,7 @@
 #include "core/allocation.h"
 #include "core/deadline.h"
 #include "core/fees.h"
+#include "core/interest.h"
 #include "core/number_text.h"
 #include "core/numerals.h"
 #include "ui/Platform.h"
@@ -51,6 +52,47 @@ QFrame* LoweredPanel(QWidget* page, const char* name)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(6, 6, 607, 284);
     return panel;
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Memo entries may hold line feeds; each is added whole.
+void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        memo->appendPlainText(QString::fromStdString(line));
+    memo->moveCursor(QTextCursor::Start);
+}
+
+void SetLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << QString::fromStdString(line);
+    memo->setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPlainTextEdit* AddMemo(QWidget* parent, const char* name, QRect geometry, int fontPixels)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setFont(SongFont(fontPixels));
+    memo->setBackgroundRole(QPalette::Button);
+    memo->viewport()->setBackgroundRole(QPalette::Button);
+    memo->setGeometry(geometry);
+    return memo;
 }
 
 QGroupBox* ChoiceBox(QWidget* panel, const char* name, int left)
@@ -217,6 +259,8 @@ void TForm1::BuildPages()
 
     BuildFeeTab();
     BuildApplicationTab();
+    BuildDelayedInterestTab();
+    BuildDamagesTab();
     BuildDateTab();
 
     // The two reference tabs are filled when first shown: the decree is long, and
@@ -366,6 +410,75 @@ void TForm1::BuildApplicationTab()
     SpeedButton8 = AddResultSlot(Panel5, "SpeedButton8", Label21, 174);
 }
 
+void TForm1::BuildDelayedInterestTab()
+{
+    Panel8 = LoweredPanel(TabSheet4, "Panel8");
+    Label1 = AddLabel(Panel8, "Label1", QStringLiteral("起算日"), QRect(12, 12, 48, 22));
+    DateTimePickerstart = MakeDatePicker(Panel8, "DateTimePickerstart", environment_.today);
+    DateTimePickerstart->setGeometry(62, 8, 136, 28);
+    DateTimePickerstart->setAccessibleName(QStringLiteral("起算日"));
+    Label10 = AddLabel(Panel8, "Label10", QStringLiteral("截止日"), QRect(214, 12, 48, 22));
+    DateTimePickerend = MakeDatePicker(Panel8, "DateTimePickerend", environment_.today);
+    DateTimePickerend->setGeometry(264, 8, 136, 28);
+    DateTimePickerend->setAccessibleName(QStringLiteral("截止日"));
+    Label3 = AddLabel(Panel8, "Label3", QString(), QRect(414, 12, 188, 22));
+    Memo3 = AddMemo(Panel8, "Memo3", QRect(6, 44, 595, 234), 15);
+    SetLines(Memo3, quilvar::DelayedInterestExplanationLines());
+
+    connect(DateTimePickerstart, &QDateEdit::dateChanged, this,
+        [this] { runner_.Run([this] { DateTimePickerstartChange(); }); });
+    connect(DateTimePickerend, &QDateEdit::dateChanged, this,
+        [this] { runner_.Run([this] { DateTimePickerendChange(); }); });
+}
+
+void TForm1::BuildDamagesTab()
+{
+    Panel9 = LoweredPanel(TabSheet6, "Panel9");
+    Label27 = AddLabel(Panel9, "Label27", QStringLiteral("利率选项:"), QRect(10, 10, 66, 22));
+    const auto option = [this](const char* name, const QString& caption, QRect geometry) {
+        auto* button = new QRadioButton(caption, Panel9);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(geometry);
+        connect(button, &QRadioButton::clicked, this, [this] { runner_.Run([this] { Button3Click(); }); });
+        return button;
+    };
+    RadioButton1 = option("RadioButton1", QStringLiteral("日利率"), QRect(78, 8, 70, 24));
+    RadioButton2 = option("RadioButton2", QStringLiteral("月利率"), QRect(148, 8, 70, 24));
+    RadioButton3 = option("RadioButton3", QStringLiteral("年利率"), QRect(218, 8, 70, 24));
+    RadioButton6 = option("RadioButton6", QStringLiteral("人民银行同期贷款基准利率"), QRect(288, 8, 196, 24));
+    RadioButton1->setChecked(true);
+    Edit4 = new QLineEdit(Panel9);
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit4->setGeometry(490, 6, 90, 28);
+    Edit4->setAccessibleName(QStringLiteral("约定利率"));
+    Label30 = AddLabel(Panel9, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
+
+    Label15 = AddLabel(Panel9, "Label15", QStringLiteral("起算日"), QRect(12, 46, 48, 22));
+    DateTimePicker2 = MakeDatePicker(Panel9, "DateTimePicker2", environment_.today);
+    DateTimePicker2->setGeometry(62, 42, 136, 28);
+    DateTimePicker2->setAccessibleName(QStringLiteral("起算日"));
+    Label16 = AddLabel(Panel9, "Label16", QStringLiteral("截止日"), QRect(214, 46, 48, 22));
+    DateTimePicker3 = MakeDatePicker(Panel9, "DateTimePicker3", environment_.today);
+    DateTimePicker3->setGeometry(264, 42, 136, 28);
+    DateTimePicker3->setAccessibleName(QStringLiteral("截止日"));
+    jiange = AddLabel(Panel9, "jiange", QStringLiteral("jiange"), QRect(414, 46, 188, 22));
+
+    Memo4 = AddMemo(Panel9, "Memo4", QRect(6, 78, 595, 200), 13);
+    Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetLines(Memo4, quilvar::DamagesExplanationLines());
+
+    SpeedButton10 = new QToolButton(Panel9);
+    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    SpeedButton10->setText(QStringLiteral("清空"));
+    SpeedButton10->setVisible(false);
+    connect(SpeedButton10, &QToolButton::clicked, this,
+        [this] { runner_.Run([this] { SpeedButton10Click(); }); });
+
+    connect(Edit4, &QLineEdit::textChanged, this, [this] { runner_.Run([this] { Button3Click(); }); });
+    for (QDateEdit* picker : { DateTimePicker2, DateTimePicker3 })
+        connect(picker, &QDateEdit::dateChanged, this, [this] { runner_.Run([this] { Button3Click(); }); });
+}
+
 void TForm1::BuildDateTab()
 {
     Panel1 = LoweredPanel(TabSheet2, "Panel1");
@@ -493,13 +606,19 @@ void TForm1::RecalcShowingTab()
 {
     QWidget* showing = PageControl1->currentWidget();
     if (showing == TabSheet5)
-        Button2->click();
+        RunCommand(Button2);
     else if (showing == TabSheet4)
-        Button4->click();
+        RunCommand(Button4);
     else if (showing == TabSheet1)
-        Button1->click();
+        RunCommand(Button1);
     else if (showing == TabSheet6)
-        Button3->click();
+        RunCommand(Button3);
+}
+
+void TForm1::RunCommand(QPushButton* command)
+{
+    command->click();
+    runner_.RaisePending();
 }
 
 void TForm1::PageControl1Change(int index)
@@ -554,9 +673,7 @@ void TForm1::SpeedButton1Click()
         MonthCalendar1->setSelectedDate(ToQDate(deadline->date));
         UpDown1->setPosition(deadline->arrowPosition);
     } catch (const quilvar::ConversionError&) {
-        platform_.ShowMessage(this,
-            QString::fromUtf8(quilvar::kDayCountResetMessage.data(),
-                static_cast<qsizetype>(quilvar::kDayCountResetMessage.size())));
+        platform_.ShowMessage(this, FromStd(quilvar::kDayCountResetMessage));
         runner_.SetText(Edit2, QStringLiteral("0"));
         UpDown1->setPosition(0);
     }
@@ -568,8 +685,7 @@ void TForm1::SpeedButton14Click()
     const auto interval
         = quilvar::ComputeDateInterval(ToCoreDate(fromCalendar->date()), ToCoreDate(deadline));
     if (!interval) {
-        Label2->setText(QString::fromUtf8(quilvar::kDeadlineBeforeStartText.data(),
-            static_cast<qsizetype>(quilvar::kDeadlineBeforeStartText.size())));
+        Label2->setText(FromStd(quilvar::kDeadlineBeforeStartText));
         return;
     }
     Label2->setText(QString::fromStdString(interval->span));
@@ -699,9 +815,73 @@ void TForm1::Button2Click()
     }
 }
 
-void TForm1::Button3Click() { }
+void TForm1::Button4Click()
+{
+    const quilvar::Date start = ToCoreDate(DateTimePickerstart->date());
+    const quilvar::Date end = ToCoreDate(DateTimePickerend->date());
+    Label3->setText(QString::fromStdString(quilvar::IntervalLabelText(start, end)));
+    if (quilvar::DatesOutOfOrder(start, end))
+        return;
+    const std::string amountText = edtBd->text().toStdString();
+    if (amountText.empty()) {
+        Label24->clear();
+        return;
+    }
+    Memo3->clear();
+    Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
+    AppendLines(Memo3, quilvar::DelayedInterestMemoLines(amountText, start, end));
+}
 
-void TForm1::Button4Click() { }
+void TForm1::DateTimePickerstartChange()
+{
+    Memo3->clear();
+    Button4Click();
+}
+
+void TForm1::DateTimePickerendChange()
+{
+    Memo3->clear();
+    Button4Click();
+}
+
+void TForm1::Button3Click()
+{
+    const bool benchmark = RadioButton6->isChecked();
+    Edit4->setEnabled(!benchmark);
+    const quilvar::Date start = ToCoreDate(DateTimePicker2->date());
+    const quilvar::Date end = ToCoreDate(DateTimePicker3->date());
+    jiange->setText(QString::fromStdString(quilvar::IntervalLabelText(start, end)));
+    if (quilvar::DatesOutOfOrder(start, end))
+        return;
+    const std::string amountText = edtBd->text().toStdString();
+    if (amountText.empty()) {
+        Label24->clear();
+        return;
+    }
+    if (benchmark && quilvar::StartsBeforeBenchmarkRates(start)) {
+        platform_.ShowMessage(this, FromStd(quilvar::kStartBeforeBenchmarkRatesMessage));
+        return;
+    }
+    Memo4->clear();
+    Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
+    if (benchmark) {
+        AppendLines(Memo4, quilvar::BenchmarkMemoLines(amountText, start, end));
+        return;
+    }
+    const auto option = RadioButton1->isChecked() ? quilvar::DamagesRateOption::PerDay
+        : RadioButton2->isChecked()               ? quilvar::DamagesRateOption::PerMonth
+                                                  : quilvar::DamagesRateOption::PerYear;
+    AppendLines(
+        Memo4, quilvar::AgreedRateMemoLines(amountText, Edit4->text().toStdString(), option, start, end));
+}
+
+void TForm1::SpeedButton10Click()
+{
+    Memo4->clear();
+    runner_.SetText(Edit4, QString());
+    runner_.SetText(edtBd, QString());
+    Label24->clear();
+}
 
 std::unique_ptr<TForm1> CreateForms(Platform& platform, Form1Environment environment)
 {

@@ -77,6 +77,9 @@ private:
     void BuildFeeTab();
     void BuildApplicationTab();
     void BuildDateTab();
+    void BuildDelayedInterestTab();
+    void BuildDamagesTab();
+    void RunCommand(QPushButton* command);
     ResultSlot* AddResultSlot(QWidget* page, const char* name, QWidget* rowLabel, int top);
     QRadioButton* AddRadioButton(QGroupBox* group, const char* name, const QString& caption, int left);
     QWidget* AddPage(const char* name, const QString& caption);
@@ -102,6 +105,11 @@ private:
     void Button4Click();
 
     void UpdateFeeBaseCaption();
+
+    // "迟延利息" and "违约金"
+    void DateTimePickerstartChange();
+    void DateTimePickerendChange();
+    void SpeedButton10Click();
 
     // "日期计算"
     void SpeedButton1Click();
@@ -177,6 +185,30 @@ private:
     QLabel* Label36 = nullptr;
     QPlainTextEdit* Memo6 = nullptr;
     bool referenceTextsLoaded_ = false;
+    // "迟延利息"
+    QFrame* Panel8 = nullptr;
+    QLabel* Label1 = nullptr;
+    QDateEdit* DateTimePickerstart = nullptr;
+    QLabel* Label10 = nullptr;
+    QDateEdit* DateTimePickerend = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    // "违约金"
+    QFrame* Panel9 = nullptr;
+    QLabel* Label27 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* Label15 = nullptr;
+    QDateEdit* DateTimePicker2 = nullptr;
+    QLabel* Label16 = nullptr;
+    QDateEdit* DateTimePicker3 = nullptr;
+    QLabel* jiange = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
     // "日期计算"
     QFrame* Panel1 = nullptr;
     QLabel* Label7 = nullptr;
