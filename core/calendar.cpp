@@ -16,12 +16,35 @@ int DayOf(Date date)
     return static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
-std::string Padded(int value, std::size_t width)
+// Appends a non-negative number with leading zeros to the width; these texts are built
+// for every segment of every keystroke, so no temporary strings.
+void AppendPadded(std::string& text, int value, int width)
 {
-    std::string text = std::to_string(value < 0 ? -value : value);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), '0');
-    return value < 0 ? "-" + text : text;
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = static_cast<unsigned>(value < 0 ? -value : value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        text += '-';
+    for (int i = count; i < width; ++i)
+        text += '0';
+    while (count > 0)
+        text += digits[--count];
+}
+
+std::string DateText(Date date, const char* separator)
+{
+    std::string text;
+    text.reserve(10);
+    AppendPadded(text, YearOf(date), 4);
+    text += separator;
+    AppendPadded(text, MonthOf(date), 2);
+    text += separator;
+    AppendPadded(text, DayOf(date), 2);
+    return text;
 }
 
 } // namespace
@@ -107,12 +130,12 @@ int WeekdayIndex(Date date)
 
 std::string DateDigits(Date date)
 {
-    return Padded(YearOf(date), 4) + Padded(MonthOf(date), 2) + Padded(DayOf(date), 2);
+    return DateText(date, "");
 }
 
 std::string DateIso(Date date)
 {
-    return Padded(YearOf(date), 4) + "-" + Padded(MonthOf(date), 2) + "-" + Padded(DayOf(date), 2);
+    return DateText(date, "-");
 }
 
 } // namespace quilvar
