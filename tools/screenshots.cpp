@@ -10,7 +10,9 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
@@ -32,6 +34,7 @@ public:
 struct Scene {
     const char* file;
     std::function<QWidget*(TForm1&)> prepare; // returns the widget to grab
+    QByteArray holidaySettings = {};
 };
 
 template <class T> T* Child(QObject& root, const char* name)
@@ -46,9 +49,27 @@ void TypeAmount(TForm1& form, const char* amount)
     QTest::keyClicks(edit, QString::fromUtf8(amount));
 }
 
-[[maybe_unused]] void ShowTab(TForm1& form, const char* name)
+void ShowTab(TForm1& form, const char* name)
 {
     Child<QTabWidget>(form, "PageControl1")->setCurrentWidget(Child<QWidget>(form, name));
+}
+
+void Click(TForm1& form, const char* name)
+{
+    QTest::mouseClick(Child<QWidget>(form, name), Qt::LeftButton);
+}
+
+void SetDate(TForm1& form, const char* name, QDate date)
+{
+    Child<QDateEdit>(form, name)->setDate(date);
+}
+
+void TypeInto(TForm1& form, const char* name, const char* text)
+{
+    auto* edit = Child<QLineEdit>(form, name);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
 }
 
 } // namespace
@@ -67,11 +88,85 @@ int main(int argc, char* argv[])
                 TypeAmount(form, "250000");
                 return &form;
             } },
+        { "acceptance-fee-digits.png",
+            [](TForm1& form) -> QWidget* {
+                TypeAmount(form, "12345.67");
+                return &form;
+            } },
+        { "acceptance-fee-capital-half.png",
+            [](TForm1& form) -> QWidget* {
+                Click(form, "RBhalf");
+                Click(form, "RBda");
+                TypeAmount(form, "1234567.89");
+                return &form;
+            } },
+        { "application-fee-digits.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet5");
+                TypeAmount(form, "896000");
+                return &form;
+            } },
+        { "application-fee-capital.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet5");
+                Click(form, "RadioButton5");
+                TypeAmount(form, "12345.67");
+                return &form;
+            } },
+        { "delayed-interest.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet4");
+                TypeAmount(form, "100000");
+                SetDate(form, "DateTimePickerstart", QDate(2014, 8, 1));
+                return &form;
+            } },
+        { "damages-agreed-rate.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet6");
+                Click(form, "RadioButton2");
+                SetDate(form, "DateTimePicker3", QDate(2015, 3, 1));
+                SetDate(form, "DateTimePicker2", QDate(2014, 11, 22));
+                TypeAmount(form, "100000");
+                TypeInto(form, "Edit4", "2");
+                return &form;
+            } },
+        { "damages-benchmark-rates.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet6");
+                Click(form, "RadioButton6");
+                SetDate(form, "DateTimePicker3", QDate(2015, 12, 31));
+                SetDate(form, "DateTimePicker2", QDate(2014, 1, 1));
+                TypeAmount(form, "100000");
+                return &form;
+            } },
+        { "date-calculation.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet2");
+                TypeInto(form, "Edit2", "93");
+                return &form;
+            },
+            "[holiday]\nnum=7\n1=20151001\n2=20151002\n3=20151003\n4=20151004\n5=20151005\n6=20151006\n"
+            "7=20151007\n[notholiday]\nnum=1\n1=20151010\n" },
+        { "decree.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet8");
+                return &form;
+            } },
+        { "about.png",
+            [](TForm1& form) -> QWidget* {
+                ShowTab(form, "TabSheet3");
+                return &form;
+            } },
     };
 
     SilentPlatform platform;
     for (const Scene& scene : scenes) {
         QTemporaryDir settings;
+        if (!scene.holidaySettings.isEmpty()) {
+            QFile file(QDir(settings.path()).filePath(QStringLiteral("set")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(scene.holidaySettings);
+        }
         auto form = CreateForms(platform,
             Form1Environment { QDate(2015, 7, 1), settings.path().toStdString(), DefaultDataDirectory() });
         form->show();

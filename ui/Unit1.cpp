@@ -513,9 +513,9 @@ void TForm1::BuildDateTab()
 
     Label2 = caption("Label2", QStringLiteral("0年0个月0天"), SongFont(15, true), QRect(200, 68, 230, 24));
     Label2->setAlignment(Qt::AlignCenter);
-    Label13 = caption("Label13", QString(), SongFont(13, true), QRect(440, 68, 64, 24));
+    Label13 = caption("Label13", QString(), SongFont(13, true), QRect(420, 68, 52, 24));
     SetTextColor(Label13, QColor(128, 0, 0));
-    Label14 = caption("Label14", QString(), SongFont(19, true), QRect(504, 64, 106, 30));
+    Label14 = caption("Label14", QString(), SongFont(19, true), QRect(474, 64, 130, 30));
     SetTextColor(Label14, Qt::red);
 
     Memo2 = new QPlainTextEdit(Panel1);
@@ -525,7 +525,8 @@ void TForm1::BuildDateTab()
     Memo2->setBackgroundRole(QPalette::Button);
     Memo2->viewport()->setBackgroundRole(QPalette::Button);
     Memo2->setFrameShape(QFrame::NoFrame);
-    Memo2->setGeometry(10, 100, 300, 178);
+    Memo2->setGeometry(10, 98, 300, 184);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QStringList reminder;
     for (const std::string& line : quilvar::DeadlineReminderLines())
         reminder << QString::fromStdString(line);
@@ -535,6 +536,7 @@ void TForm1::BuildDateTab()
     MonthCalendar1 = new QCalendarWidget(Panel1);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setGeometry(322, 100, 278, 178);
+    MonthCalendar1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     MonthCalendar1->setDateRange(fromCalendar->minimumDate(), fromCalendar->maximumDate());
     MonthCalendar1->setSelectedDate(environment_.today);
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -140,6 +140,7 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date)
     picker->setObjectName(QString::fromLatin1(name));
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     picker->setCalendarPopup(true);
+    picker->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     picker->setDateRange(ToQDate(quilvar::kEarliestControlDate), ToQDate(quilvar::kLatestControlDate));
     picker->setDate(date);
     return picker;
