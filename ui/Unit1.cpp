@@ -59,14 +59,8 @@ QString FromStd(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Memo entries may hold line feeds; each is added whole.
-void AppendLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
-{
-    for (const std::string& line : lines)
-        memo->appendPlainText(QString::fromStdString(line));
-    memo->moveCursor(QTextCursor::Start);
-}
-
+// Fills a memo with its lines in one go: adding them one by one would lay the
+// document out again at every line, at every keystroke. Entries may hold line feeds.
 void SetLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
 {
     QStringList texts;
@@ -831,7 +825,7 @@ void TForm1::Button4Click()
     }
     Memo3->clear();
     Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
-    AppendLines(Memo3, quilvar::DelayedInterestMemoLines(amountText, start, end));
+    SetLines(Memo3, quilvar::DelayedInterestMemoLines(amountText, start, end));
 }
 
 void TForm1::DateTimePickerstartChange()
@@ -867,13 +861,13 @@ void TForm1::Button3Click()
     Memo4->clear();
     Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
     if (benchmark) {
-        AppendLines(Memo4, quilvar::BenchmarkMemoLines(amountText, start, end));
+        SetLines(Memo4, quilvar::BenchmarkMemoLines(amountText, start, end));
         return;
     }
     const auto option = RadioButton1->isChecked() ? quilvar::DamagesRateOption::PerDay
         : RadioButton2->isChecked()               ? quilvar::DamagesRateOption::PerMonth
                                                   : quilvar::DamagesRateOption::PerYear;
-    AppendLines(
+    SetLines(
         Memo4, quilvar::AgreedRateMemoLines(amountText, Edit4->text().toStdString(), option, start, end));
 }
 

@@ -1,0 +1,134 @@
+// Time from one key typed into the amount entry to the end of the recalculation it
+// starts, on every calculator tab, and from one change of the day count on the date tab.
+// Runs on the offscreen platform; prints one table row per case.
+
+#include "ui/Platform.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+class SilentPlatform final : public Platform {
+public:
+    void ShowMessage(QWidget*, const QString&) override { }
+    void ShowError(QWidget*, const QString&) override { }
+    void OpenWebPage(const QUrl&) override { }
+    void StartCalculator() override { }
+};
+
+template <class T> T* Child(QObject& root, const char* name)
+{
+    return root.findChild<T*>(QString::fromLatin1(name));
+}
+
+struct Case {
+    const char* name;
+    std::function<void(TForm1&)> prepare;
+    const char* editName; // the edit that takes the keys
+    const char* text; // its text before the keys
+};
+
+struct Figures {
+    double median, p90, max;
+};
+
+// Alternately appends a digit and deletes it: every key is one real change of the text.
+Figures Measure(QLineEdit* edit, int keys)
+{
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(keys));
+    QElapsedTimer timer;
+    for (int i = 0; i < keys; ++i) {
+        const bool append = i % 2 == 0;
+        timer.start();
+        if (append)
+            QTest::keyClick(edit, Qt::Key_7);
+        else
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
+    return { at(0.5), at(0.9), micros.back() };
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int keys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2000;
+
+    const auto tab = [](const char* name) {
+        return [name](TForm1& form) {
+            Child<QTabWidget>(form, "PageControl1")->setCurrentWidget(Child<QWidget>(form, name));
+        };
+    };
+    const std::vector<Case> cases = {
+        { "受理费 (acceptance fee)", tab("TabSheet1"), "edtBd", "1234567" },
+        { "受理费, 大写 减半",
+            [&](TForm1& form) {
+                tab("TabSheet1")(form);
+                Child<QRadioButton>(form, "RBhalf")->click();
+                Child<QRadioButton>(form, "RBda")->click();
+            },
+            "edtBd", "1234567" },
+        { "申请费 (application fees)", tab("TabSheet5"), "edtBd", "1234567" },
+        { "迟延利息 (delayed interest)",
+            [&](TForm1& form) {
+                tab("TabSheet4")(form);
+                Child<QDateEdit>(form, "DateTimePickerstart")->setDate(QDate(2014, 8, 1));
+            },
+            "edtBd", "1234567" },
+        { "违约金, 月利率 (agreed rate)",
+            [&](TForm1& form) {
+                tab("TabSheet6")(form);
+                Child<QRadioButton>(form, "RadioButton2")->click();
+                Child<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(2014, 11, 22));
+                Child<QLineEdit>(form, "Edit4")->setText(QStringLiteral("2"));
+            },
+            "edtBd", "1234567" },
+        { "违约金, 基准利率 1991-04-21..2026-12-31",
+            [&](TForm1& form) {
+                tab("TabSheet6")(form);
+                Child<QRadioButton>(form, "RadioButton6")->click();
+                Child<QDateEdit>(form, "DateTimePicker3")->setDate(QDate(2026, 12, 31));
+                Child<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(1991, 4, 21));
+            },
+            "edtBd", "1234567" },
+        { "日期计算 (day count)", tab("TabSheet2"), "Edit2", "9" },
+    };
+
+    std::printf("| case | median µs | p90 µs | max µs |\n|---|---:|---:|---:|\n");
+    SilentPlatform platform;
+    for (const Case& c : cases) {
+        QTemporaryDir settings;
+        auto form = CreateForms(
+            platform, Form1Environment { QDate(2026, 12, 15), settings.path().toStdString(), {} });
+        form->show();
+        c.prepare(*form);
+        auto* edit = Child<QLineEdit>(*form, c.editName);
+        edit->setText(QString::fromLatin1(c.text));
+        edit->setFocus();
+        edit->end(false);
+        Measure(edit, 50); // warm-up
+        const Figures figures = Measure(edit, keys);
+        std::printf("| %s | %.1f | %.1f | %.1f |\n", c.name, figures.median, figures.p90, figures.max);
+    }
+    return 0;
+}
