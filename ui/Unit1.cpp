@@ -115,7 +115,8 @@ TForm1::TForm1(Platform& platform, Form1Environment environment, QWidget* parent
     setWindowTitle(QStringLiteral("QuilvarV16  计算结果仅供参考 "));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/quilvar/quilvar-64.png")));
+    // Pictures are read with their format named, so no image plugin is probed at start.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/quilvar/quilvar-64.png"), "PNG")));
     setFixedSize(kClientWidth, kClientHeight);
     move(293, 55);
     setFont(SongFont(12));
@@ -159,7 +160,7 @@ void TForm1::BuildBanner()
     Image3 = new ClickableLabel(Panel11);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(Panel11->rect());
-    Image3->setPixmap(QPixmap(QStringLiteral(":/quilvar/banner.jpg")));
+    Image3->setPixmap(QPixmap(QStringLiteral(":/quilvar/banner.jpg"), "JPG"));
     Image3->setScaledContents(true);
     Image3->setCursor(Qt::PointingHandCursor);
     connect(Image3, &ClickableLabel::clicked, this, &TForm1::Image3Click);
@@ -200,7 +201,7 @@ void TForm1::BuildAmountBand()
 
     Image4 = new ClickableLabel(Panel6);
     Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setPixmap(QPixmap(QStringLiteral(":/quilvar/calculator.png")));
+    Image4->setPixmap(QPixmap(QStringLiteral(":/quilvar/calculator.png"), "PNG"));
     Image4->setGeometry(kClientWidth - 19 - 10, 7, 19, 24);
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->setToolTip(QStringLiteral("打开计算器"));
@@ -226,12 +227,11 @@ QPushButton* TForm1::AddCommandButton(QWidget* page, const char* name, const QSt
 
 void TForm1::BuildPages()
 {
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new FixedTabWidget(QSize(70, 25), this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
     PageControl1->tabBar()->setFont(SongFont(13, true));
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 70px; height: 25px; }"));
     PageControl1->setUsesScrollButtons(false);
 
     TabSheet1 = AddPage("TabSheet1", QStringLiteral("受理费"));
@@ -252,34 +252,16 @@ void TForm1::BuildPages()
     connect(Button4, &QPushButton::clicked, this, [this] { runner_.Run([this] { Button4Click(); }); });
 
     BuildFeeTab();
-    BuildApplicationTab();
-    BuildDelayedInterestTab();
-    BuildDamagesTab();
-    BuildDateTab();
-
-    // The two reference tabs are filled when first shown: the decree is long, and
-    // reading and laying it out would only slow down every start.
-    RichEdit1 = new QPlainTextEdit(TabSheet8);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setFont(SongFont(13));
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFBF0; color: black; }"));
-    RichEdit1->setGeometry(0, 0, PageControl1->width() - 6, PageControl1->height() - 32);
-    RichEdit1->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
-
-    Label36 = new QLabel(QStringLiteral("版本更新历史"), TabSheet3);
-    Label36->setObjectName(QStringLiteral("Label36"));
-    Label36->setFont(SongFont(13, true));
-    Label36->setGeometry(12, 8, 200, 20);
-    Memo6 = new QPlainTextEdit(TabSheet3);
-    Memo6->setObjectName(QStringLiteral("Memo6"));
-    Memo6->setReadOnly(true);
-    Memo6->setFrameShape(QFrame::NoFrame);
-    Memo6->setBackgroundRole(QPalette::Button);
-    Memo6->viewport()->setBackgroundRole(QPalette::Button);
-    Memo6->setGeometry(12, 32, PageControl1->width() - 30, PageControl1->height() - 70);
-    Memo6->setAccessibleName(QStringLiteral("版本更新历史"));
+    // The other tabs are built when first shown, so that starting the program costs no
+    // more than the tab it shows.
+    pageBuilders_ = {
+        { TabSheet5, &TForm1::BuildApplicationTab },
+        { TabSheet4, &TForm1::BuildDelayedInterestTab },
+        { TabSheet6, &TForm1::BuildDamagesTab },
+        { TabSheet2, &TForm1::BuildDateTab },
+        { TabSheet8, &TForm1::BuildDecreeTab },
+        { TabSheet3, &TForm1::BuildAboutTab },
+    };
 
     PageControl1->setCurrentWidget(TabSheet1);
     connect(PageControl1, &QTabWidget::currentChanged, this,
@@ -552,6 +534,54 @@ void TForm1::BuildDateTab()
     connect(GGdate, &QDateEdit::dateChanged, this, [this] { runner_.Run([this] { SpeedButton14Click(); }); });
 }
 
+void TForm1::BuildDecreeTab()
+{
+    RichEdit1 = new QPlainTextEdit(TabSheet8);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setFont(SongFont(13));
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette cream = RichEdit1->palette();
+    cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
+    cream.setColor(QPalette::Text, Qt::black);
+    RichEdit1->setPalette(cream);
+    RichEdit1->setGeometry(0, 0, PageControl1->width() - 6, PageControl1->height() - 32);
+    RichEdit1->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
+    RichEdit1->setPlainText(LoadDecreeText(environment_.dataDirectory));
+}
+
+void TForm1::BuildAboutTab()
+{
+    Label36 = new QLabel(QStringLiteral("版本更新历史"), TabSheet3);
+    Label36->setObjectName(QStringLiteral("Label36"));
+    Label36->setFont(SongFont(13, true));
+    Label36->setGeometry(12, 8, 200, 20);
+    Memo6 = new QPlainTextEdit(TabSheet3);
+    Memo6->setObjectName(QStringLiteral("Memo6"));
+    Memo6->setReadOnly(true);
+    Memo6->setFrameShape(QFrame::NoFrame);
+    Memo6->setBackgroundRole(QPalette::Button);
+    Memo6->viewport()->setBackgroundRole(QPalette::Button);
+    Memo6->setGeometry(12, 32, PageControl1->width() - 30, PageControl1->height() - 70);
+    Memo6->setAccessibleName(QStringLiteral("版本更新历史"));
+    Memo6->setPlainText(VersionHistoryText());
+}
+
+void TForm1::EnsurePageBuilt(QWidget* page)
+{
+    const auto found = pageBuilders_.find(page);
+    if (found == pageBuilders_.end())
+        return;
+    const auto build = found->second;
+    pageBuilders_.erase(found);
+    (this->*build)();
+    // Children added to a page that is already showing stay hidden until shown.
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+}
+
 void TForm1::BuildStatusBand()
 {
     Panel10 = new QFrame(this);
@@ -619,18 +649,8 @@ void TForm1::RunCommand(QPushButton* command)
 
 void TForm1::PageControl1Change(int index)
 {
-    ShowReferenceTab(index);
+    EnsurePageBuilt(PageControl1->widget(index));
     RecalcShowingTab();
-}
-
-void TForm1::ShowReferenceTab(int index)
-{
-    QWidget* page = PageControl1->widget(index);
-    if (referenceTextsLoaded_ || (page != TabSheet8 && page != TabSheet3))
-        return;
-    referenceTextsLoaded_ = true;
-    RichEdit1->setPlainText(LoadDecreeText(environment_.dataDirectory));
-    Memo6->setPlainText(VersionHistoryText());
 }
 
 void TForm1::edtBdChange()

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QWidget>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +85,9 @@ private:
     QRadioButton* AddRadioButton(QGroupBox* group, const char* name, const QString& caption, int left);
     QWidget* AddPage(const char* name, const QString& caption);
     QPushButton* AddCommandButton(QWidget* page, const char* name, const QString& caption);
-    void ShowReferenceTab(int index);
+    void BuildDecreeTab();
+    void BuildAboutTab();
+    void EnsurePageBuilt(QWidget* page);
 
     void FormClose();
     void PageControl1Change(int index);
@@ -184,7 +187,7 @@ private:
     QPlainTextEdit* RichEdit1 = nullptr;
     QLabel* Label36 = nullptr;
     QPlainTextEdit* Memo6 = nullptr;
-    bool referenceTextsLoaded_ = false;
+    std::map<QWidget*, void (TForm1::*)()> pageBuilders_;
     // "迟延利息"
     QFrame* Panel8 = nullptr;
     QLabel* Label1 = nullptr;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,13 +22,25 @@ QFont CjkFont(const QStringList& families, int pixelSize, bool bold)
 
 constexpr qint64 kJulianDayOf1970 = 2440588;
 
+// The Windows family first where it is installed; elsewhere the Noto family first, so
+// that the font matcher finds it at once instead of searching fallbacks for a family
+// that is not there, which costs a noticeable part of every start.
+QStringList PreferInstalled(const QStringList& windowsFamilies, const QStringList& notoFamilies)
+{
+#ifdef Q_OS_WIN
+    return windowsFamilies + notoFamilies;
+#else
+    return notoFamilies + windowsFamilies;
+#endif
+}
+
 } // namespace
 
 QFont SongFont(int pixelSize, bool bold)
 {
-    return CjkFont({ QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"),
-                       QStringLiteral("Noto Sans CJK SC") },
-        pixelSize, bold);
+    static const QStringList families = PreferInstalled(
+        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") });
+    return CjkFont(families, pixelSize, bold);
 }
 
 QFont HeiFont(int pixelSize, bool bold)
@@ -150,4 +163,30 @@ void SetDateQuietly(QDateEdit* picker, const QDate& date)
 {
     const QSignalBlocker blocker(picker);
     picker->setDate(date);
+}
+
+namespace {
+
+class FixedTabBar : public QTabBar {
+public:
+    FixedTabBar(QSize tabSize, QWidget* parent)
+        : QTabBar(parent)
+        , tabSize_(tabSize)
+    {
+    }
+
+protected:
+    QSize tabSizeHint(int) const override { return tabSize_; }
+    QSize minimumTabSizeHint(int) const override { return tabSize_; }
+
+private:
+    QSize tabSize_;
+};
+
+} // namespace
+
+FixedTabWidget::FixedTabWidget(QSize tabSize, QWidget* parent)
+    : QTabWidget(parent)
+{
+    setTabBar(new FixedTabBar(tabSize, this));
 }

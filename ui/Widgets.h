@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 // 宋体 and 黑体 where they exist (Windows), Noto CJK elsewhere.
@@ -85,3 +86,10 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date);
 
 // Sets a date from code without running the change handler that a user's change runs.
 void SetDateQuietly(QDateEdit* picker, const QDate& date);
+
+// A tab control whose tabs all have one fixed size.
+class FixedTabWidget : public QTabWidget {
+    Q_OBJECT
+public:
+    FixedTabWidget(QSize tabSize, QWidget* parent);
+};

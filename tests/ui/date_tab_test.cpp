@@ -13,14 +13,20 @@ namespace {
 
 struct DateTab {
     explicit DateTab(FormsUnderTest& forms)
-        : form(forms.form1.get())
+        : form(Shown(forms.form1.get()))
         , from(Find<QDateEdit>(form, "fromCalendar"))
         , days(Find<QLineEdit>(form, "Edit2"))
         , deadline(Find<QDateEdit>(form, "GGdate"))
         , arrows(Find<UpDownArrows>(form, "UpDown1"))
         , calendar(Find<QCalendarWidget>(form, "MonthCalendar1"))
     {
+    }
+
+    // The tab is built when it is first shown.
+    static TForm1* Shown(TForm1* form)
+    {
         Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
+        return form;
     }
 
     QString Text(const char* label) const { return Find<QLabel>(form, label)->text(); }
@@ -64,6 +70,7 @@ private slots:
     {
         FormsUnderTest forms(QDate(2015, 7, 1));
         DateTab tab(forms);
+        QVERIFY(tab.from->isVisible() && tab.days->isVisible() && tab.calendar->isVisible());
         QCOMPARE(tab.from->date(), QDate(2015, 7, 1));
         QCOMPARE(tab.deadline->date(), QDate(2015, 7, 1));
         QCOMPARE(tab.days->text(), QStringLiteral("0"));

@@ -159,6 +159,7 @@ private slots:
     void hoveringASlotPaintsItsRowName()
     {
         FormsUnderTest forms;
+        Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(1);
         const auto colorOf = [&](const char* name) {
             return Find<QWidget>(forms.form1.get(), name)->palette().color(QPalette::WindowText);
         };
@@ -225,6 +226,8 @@ private slots:
             Click(form, "RadioButton5");
         TypeAmount(form, amount);
         QCOMPARE(Captions(form, kApplicationSlots), fees);
+        QVERIFY(Find<QWidget>(form, "SpeedButton4")->isVisible());
+        QVERIFY(!Find<QWidget>(form, "Button2")->isVisible());
         if (capital) {
             Click(form, "RadioButton4");
             QCOMPARE(Caption(form, "SpeedButton4"),

@@ -61,6 +61,7 @@ private slots:
     void delayedInterestStartsWithItsExplanation()
     {
         FormsUnderTest forms;
+        ShowTab(forms.form1.get(), kDelayedInterestTab);
         const QStringList memo = MemoLines(forms.form1.get(), "Memo3");
         QCOMPARE(memo.size(), 15);
         QCOMPARE(memo.value(1),
