@@ -6,8 +6,35 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
+
+namespace {
+
+// With QUILVAR_QUIT_AFTER_FIRST_PAINT=1 the program ends once the main window has painted
+// for the first time, so that start-up can be timed and the installed package smoke-tested.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            // Queued, so the paint event is handled in full before the loop ends.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +45,8 @@ int main(int argc, char* argv[])
         Form1Environment environment { QDate::currentDate(), quilvar::DefaultSettingsDirectory(),
             DefaultDataDirectory() };
         auto form1 = CreateForms(platform, std::move(environment));
+        if (qgetenv("QUILVAR_QUIT_AFTER_FIRST_PAINT") == "1")
+            form1->installEventFilter(new QuitAfterFirstPaint(form1.get()));
         form1->show();
         return QApplication::exec();
     } catch (const std::exception& error) {
