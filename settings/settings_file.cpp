@@ -2,7 +2,11 @@
 
 #include "core/number_text.h"
 
+// Debian packages SimpleIni without its default converter header, so ICU converts there;
+// Windows builds keep SimpleIni's own Win32 converter.
+#ifndef _WIN32
 #define SI_CONVERT_ICU
+#endif
 #include <SimpleIni.h>
 #include <algorithm>
 #include <cstdlib>

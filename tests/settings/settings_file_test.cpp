@@ -1,22 +1,54 @@
 #include "settings/settings_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace quilvar {
 namespace {
 
 namespace fs = std::filesystem;
 
+int ProcessId()
+{
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return ::getpid();
+#endif
+}
+
+void SetEnvironment(const char* name, const char* value)
+{
+#ifdef _WIN32
+    ::_putenv_s(name, value);
+#else
+    ::setenv(name, value, 1);
+#endif
+}
+
+void UnsetEnvironment(const char* name)
+{
+#ifdef _WIN32
+    ::_putenv_s(name, ""); // an empty value removes the variable
+#else
+    ::unsetenv(name);
+#endif
+}
+
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         directory_ = fs::temp_directory_path()
-            / ("quilvar-settings-" + std::to_string(::getpid()) + "-"
+            / ("quilvar-settings-" + std::to_string(ProcessId()) + "-"
                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
@@ -24,6 +56,9 @@ protected:
     void TearDown() override
     {
         fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
+        // Windows will not delete a read-only file.
+        for (const auto& entry : fs::recursive_directory_iterator(directory_))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
         fs::remove_all(directory_);
     }
 
@@ -154,6 +189,13 @@ TEST_F(SettingsFileTest, AWriteCreatesTheFileAndTheSection)
     EXPECT_EQ(WithValue("[qdv]\r\nrenge=1\r\n", "qdv", "lihun", "9"), "[qdv]\r\nrenge=1\r\nlihun=9\r\n");
 }
 
+#ifdef _WIN32
+// A read-only file stays read-only for every Windows user.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const fs::path&) { }
+};
+#else
 // Root ignores permission bits, so as root the write is tried as an ordinary user.
 class AsOrdinaryUser {
 public:
@@ -178,9 +220,13 @@ private:
     static constexpr uid_t kNobody = 65534;
     bool switched_ = false;
 };
+#endif
 
 TEST_F(SettingsFileTest, AFailedWriteReportsThePathAndChangesNothing)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a read-only folder still takes new files on Windows";
+#endif
     const fs::path path = Write("set2", "[qdv]\nlihun=60\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     fs::permissions(directory_,
@@ -224,12 +270,16 @@ TEST_F(SettingsFileTest, AWriteThatCannotReplaceTheFileReportsTheError)
 
 TEST(SettingsDirectory, TheEnvironmentOverridesIt)
 {
-    ::setenv("QUILVAR_SETTINGS_DIR", "/tmp/quilvar-elsewhere", 1);
+    SetEnvironment("QUILVAR_SETTINGS_DIR", "/tmp/quilvar-elsewhere");
     EXPECT_EQ(DefaultSettingsDirectory(), fs::path("/tmp/quilvar-elsewhere"));
-    ::unsetenv("QUILVAR_SETTINGS_DIR");
-    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
+    UnsetEnvironment("QUILVAR_SETTINGS_DIR");
+#ifdef _WIN32
+    EXPECT_EQ(DefaultSettingsDirectory(), fs::path("C:\\"));
+#else
+    SetEnvironment("XDG_CONFIG_HOME", "/tmp/xdg");
     EXPECT_EQ(DefaultSettingsDirectory(), fs::path("/tmp/xdg/quilvar"));
-    ::unsetenv("XDG_CONFIG_HOME");
+    UnsetEnvironment("XDG_CONFIG_HOME");
+#endif
 }
 
 } // namespace
