@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs the whole test suite through CTest.
+# Sets up what is missing, builds and runs the whole test suite through CTest: once in a
+# release build, then once more under AddressSanitizer and UndefinedBehaviorSanitizer
+# (QUILVAR_SKIP_SANITIZERS=1 leaves the second run out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +9,9 @@ bash scripts/setup.sh
 cmake --preset release -DQUILVAR_BUILD_TESTS=ON
 cmake --build --preset release
 ctest --preset release --timeout 300
+
+if [[ "${QUILVAR_SKIP_SANITIZERS:-}" != 1 ]]; then
+    cmake --preset asan
+    cmake --build --preset asan
+    ctest --preset asan --timeout 600
+fi
