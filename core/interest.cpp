@@ -32,22 +32,6 @@ double WarningLimit(DamagesRateOption option)
     return 0;
 }
 
-// The typed debt read to a full 64-bit significand for the delayed interest: read as a
-// double, the fifteenth digit of a large debt's interest can come out different.
-long double ReadExtendedDecimal(std::string_view text)
-{
-    const double checked = ParseDecimal(text); // the accepted forms and the error text
-    const std::size_t begin = text.find_first_not_of(' ');
-    std::string_view body = text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
-    if (body.front() == '+')
-        body.remove_prefix(1);
-    long double value = 0;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (error != std::errc {} || end != body.data() + body.size())
-        return checked;
-    return value;
-}
-
 DelayedInterest DelayedInterestOf(long double amount, Date start, Date end)
 {
     const int days = DayDiff(start, end);
@@ -176,7 +160,7 @@ std::vector<std::string> DelayedInterestExplanationLines()
 
 std::vector<std::string> DelayedInterestMemoLines(std::string_view amountText, Date start, Date end)
 {
-    const DelayedInterest result = DelayedInterestOf(ReadExtendedDecimal(amountText), start, end);
+    const DelayedInterest result = DelayedInterestOf(ParseDecimalExtended(amountText), start, end);
     return {
         " 债务金额(元):" + std::string(amountText),
         " 迟延履行期间:" + DateIso(start) + "至" + DateIso(end),

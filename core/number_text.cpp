@@ -180,6 +180,63 @@ double ParseDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+long double ParseDecimalExtended(std::string_view text)
+{
+    const double checked = ParseDecimal(text); // the accepted forms and the error text
+    std::string_view body = text.substr(text.find_first_not_of(' '));
+    body = body.substr(0, body.find_last_not_of(' ') + 1);
+    const bool negative = body.front() == '-';
+    if (body.front() == '+' || body.front() == '-')
+        body.remove_prefix(1);
+
+    // Significant digits as a whole number and the power of ten that scales it.
+    std::string digits;
+    long long exponent = 0;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < body.size() && body[i] != 'e' && body[i] != 'E'; ++i) {
+        if (body[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!digits.empty() || body[i] != '0')
+            digits += body[i];
+        if (afterPoint)
+            --exponent;
+    }
+    if (i < body.size()) {
+        long long written = 0;
+        bool negativeExponent = false;
+        for (++i; i < body.size(); ++i) {
+            if (body[i] == '-' || body[i] == '+')
+                negativeExponent = body[i] == '-';
+            else if (written < 100000)
+                written = written * 10 + (body[i] - '0');
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    if (digits.empty())
+        return negative ? -0.0L : 0.0L;
+
+    // A whole number below 10^19 and a power of ten up to 10^27 are both exact in a 64-bit
+    // significand, so one multiplication or division rounds once, correctly. Other texts
+    // are far beyond any amount a person types; the double reading serves them.
+    if (digits.size() > 19 || exponent > 27 || exponent < -27)
+        return checked;
+    unsigned long long whole = 0;
+    for (char digit : digits)
+        whole = whole * 10 + static_cast<unsigned>(digit - '0');
+    long double power = 1;
+    for (long long k = 0; k < (exponent < 0 ? -exponent : exponent); ++k)
+        power *= 10;
+    const long double magnitude = exponent < 0 ? whole / power : whole * power;
+    return negative ? -magnitude : magnitude;
+}
+
 int ParseWholeNumber(std::string_view text)
 {
     std::size_t i = 0;

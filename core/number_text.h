@@ -20,6 +20,11 @@ struct ConversionError : std::runtime_error {
 // optional exponent, blanks. Throws ConversionError "'<text>' is not a valid floating point value".
 double ParseDecimal(std::string_view text);
 
+// The same reading to a full 64-bit significand, for the one calculation that multiplies
+// the typed amount in extended precision. Correctly rounded for up to 19 significant
+// digits and decimal exponents up to 27 either way, on every platform.
+long double ParseDecimalExtended(std::string_view text);
+
 // Leading blanks, a sign, then decimal digits or hexadecimal digits after "$", "x", "X",
 // "0x" or "0X"; nothing after; within the signed 32-bit range.
 // Throws ConversionError "'<text>' is not a valid integer value".

@@ -180,3 +180,38 @@ TEST(FormatText, WritesNonFiniteValuesReadably)
 
 } // namespace
 } // namespace quilvar
+
+namespace quilvar {
+namespace {
+
+TEST(ParseDecimalExtended, ReadsToAFull64BitSignificand)
+{
+    // Exact long double values of these texts, written with enough digits to pin them.
+    const struct {
+        const char* text;
+        long double value;
+    } cases[] = {
+        { "86020460.21", 86020460.21L },
+        { " +86020460.21 ", 86020460.21L },
+        { "12345.67", 12345.67L },
+        { "-0.01", -0.01L },
+        { "0.000175", 0.000175L },
+        { "1.75E-6", 1.75e-6L },
+        { "123456789.012345678", 123456789.012345678L },
+        { "5e3", 5000.0L },
+        { "100", 100.0L },
+        { ".5", 0.5L },
+        { "12345.", 12345.0L },
+        { "0", 0.0L },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseDecimalExtended(c.text), c.value);
+    }
+    EXPECT_NE(static_cast<long double>(ParseDecimal("86020460.21")), ParseDecimalExtended("86020460.21"));
+    EXPECT_EQ(ParseDecimalExtended("1e300"), static_cast<long double>(1e300)); // beyond the exact range
+    EXPECT_THROW(ParseDecimalExtended("12a"), ConversionError);
+}
+
+} // namespace
+} // namespace quilvar
