@@ -40,6 +40,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quilvar"));
+    // Lets the desktop match the window with its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quilvar.Quilvar"));
     QtPlatform platform;
     try {
         Form1Environment environment { QDate::currentDate(), quilvar::DefaultSettingsDirectory(),
