@@ -89,6 +89,16 @@ QPlainTextEdit* AddMemo(QWidget* parent, const char* name, QRect geometry, int f
     return memo;
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> chain)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : chain) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QGroupBox* ChoiceBox(QWidget* panel, const char* name, int left)
 {
     auto* group = new QGroupBox(panel);
@@ -353,6 +363,10 @@ void TForm1::BuildFeeTab()
     SpeedButton3 = AddResultSlot(Panel4, "SpeedButton3", SpeedButton11, 66);
     SpeedButton5 = AddResultSlot(Panel4, "SpeedButton5", SpeedButton12, 120);
     SpeedButton6 = AddResultSlot(Panel4, "SpeedButton6", SpeedButton13, 174);
+
+    // Each row's name, then its figure.
+    SetTabOrder({ edtBd, RBall, RBxiao, SpeedButtonjishu, SpeedButton11, SpeedButton3, SpeedButton12,
+        SpeedButton5, SpeedButton13, SpeedButton6 });
 
     Label6 = new QLabel(QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"), Panel4);
     Label6->setObjectName(QStringLiteral("Label6"));
@@ -756,9 +770,9 @@ void TForm1::Button1Click()
         PersonalityFee = fees.personality;
         Label26->setVisible(half);
         const bool digits = RBxiao->isChecked();
-        SpeedButton3->setText(ResultText(PropertyFee, digits));
-        SpeedButton5->setText(ResultText(DivorceFee, digits));
-        SpeedButton6->setText(ResultText(PersonalityFee, digits));
+        SpeedButton3->ShowResult(ResultText(PropertyFee, digits));
+        SpeedButton5->ShowResult(ResultText(DivorceFee, digits));
+        SpeedButton6->ShowResult(ResultText(PersonalityFee, digits));
     } catch (const std::exception&) {
         // An amount the fee schedule cannot use is dropped without a word.
         runner_.SetText(edtBd, QString());
@@ -823,9 +837,9 @@ void TForm1::Button2Click()
         Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
         const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(amount);
         const bool digits = RadioButton4->isChecked();
-        SpeedButton4->setText(ResultText(fees.execution, digits));
-        SpeedButton7->setText(ResultText(fees.preservation, digits));
-        SpeedButton8->setText(ResultText(fees.paymentOrder, digits));
+        SpeedButton4->ShowResult(ResultText(fees.execution, digits));
+        SpeedButton7->ShowResult(ResultText(fees.preservation, digits));
+        SpeedButton8->ShowResult(ResultText(fees.paymentOrder, digits));
     } catch (const std::exception&) {
         runner_.SetText(edtBd, QString());
     }

@@ -98,6 +98,12 @@ ResultSlot::ResultSlot(QWidget* rowLabel, QWidget* parent)
     setAccessibleDescription(QStringLiteral("点击此处，自动复制计算结果"));
 }
 
+void ResultSlot::ShowResult(const QString& text)
+{
+    setText(text);
+    setAccessibleName(rowLabel_->property("text").toString() + QStringLiteral("：") + text);
+}
+
 void ResultSlot::enterEvent(QEnterEvent* event)
 {
     QToolButton::enterEvent(event);

@@ -52,6 +52,9 @@ class ResultSlot : public QToolButton {
 public:
     ResultSlot(QWidget* rowLabel, QWidget* parent);
 
+    // Shows a result; a screen reader then says the row's name and the figure.
+    void ShowResult(const QString& text);
+
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

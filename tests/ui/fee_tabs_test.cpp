@@ -177,6 +177,23 @@ private slots:
             QStringLiteral("点击此处，自动复制计算结果"));
     }
 
+    void theKeyboardReachesEveryRowNameAndFigure()
+    {
+        FormsUnderTest forms;
+        TForm1* form = forms.form1.get();
+        TypeAmount(form, "100000");
+        QStringList visited;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited,
+            (QStringList { "RBall", "RBxiao", "SpeedButtonjishu", "SpeedButton11", "SpeedButton3",
+                "SpeedButton12", "SpeedButton5", "SpeedButton13", "SpeedButton6" }));
+        QCOMPARE(Find<QWidget>(form, "SpeedButton3")->accessibleName(), QStringLiteral("财产案件：2300.00"));
+        QCOMPARE(Find<QWidget>(form, "edtBd")->accessibleName(), QStringLiteral("标的金额"));
+    }
+
     void theFeeBasesComeFromTheSettingsFile()
     {
         FormsUnderTest forms;
