@@ -9,28 +9,124 @@
 #endif
 #include <SimpleIni.h>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace quilvar {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Nothing for a file that cannot be read or is too large to be a settings file; the
+// reading stops soon after the limit however large the file is.
 std::optional<std::string> ReadWholeFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string content;
+    char buffer[1 << 14];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > kLargestSettingsFile)
+            return std::nullopt;
+    }
     if (in.bad())
         return std::nullopt;
     return content;
+}
+
+// Blanks as the reading sees them, a NUL byte included (see ForReading).
+constexpr std::string_view kBlanks { " \t\0", 3 };
+constexpr std::string_view kBlanksAndLineEnds { " \t\0\r\n", 5 };
+
+std::string Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(kBlanksAndLineEnds);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// A line ends at LF, CR LF or a lone CR, as SimpleIni reads it; "" for the last line of
+// a file without a final line break.
+std::string_view LineEnding(std::string_view line)
+{
+    if (line.ends_with("\r\n"))
+        return "\r\n";
+    if (line.ends_with('\n') || line.ends_with('\r'))
+        return line.substr(line.size() - 1);
+    return {};
+}
+
+// The lines of a text, each with its line ending.
+std::vector<std::string_view> Lines(std::string_view content)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < content.size();) {
+        const auto end = content.find_first_of("\r\n", start);
+        std::size_t stop = content.size();
+        if (end != std::string_view::npos)
+            stop = content.substr(end).starts_with("\r\n") ? end + 2 : end + 1;
+        lines.push_back(content.substr(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+// SimpleIni skips a byte order mark at the start of the file.
+std::string_view WithoutByteOrderMark(std::string_view line)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return line.starts_with(mark) ? line.substr(mark.size()) : line;
+}
+
+// "[" with no "]" after it on its line.
+bool IsUnclosedSectionLine(std::string_view line)
+{
+    const std::string trimmed = Trimmed(line);
+    return trimmed.starts_with('[') && trimmed.find(']') == std::string::npos;
+}
+
+std::optional<std::string> SectionNameOf(std::string_view line)
+{
+    const std::string trimmed = Trimmed(line);
+    if (!trimmed.starts_with('['))
+        return std::nullopt;
+    // Without its "]" the line names no section; ForReading makes SimpleIni agree.
+    const auto close = trimmed.find(']');
+    if (close == std::string::npos)
+        return std::string();
+    return Trimmed(std::string_view(trimmed).substr(1, close - 1));
+}
+
+// The file's content as SimpleIni should see it, so that it reads what WithValue writes.
+// A NUL byte would end its reading; taken as the blank it most likely replaced, a stray
+// NUL costs at most its own line. An unclosed "[" line would have it run on into the
+// next lines for a section name; closed at once, it names no section.
+std::string ForReading(std::string_view content)
+{
+    std::string readable;
+    readable.reserve(content.size());
+    const auto lines = Lines(content);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = i == 0 ? WithoutByteOrderMark(lines[i]) : lines[i];
+        if (IsUnclosedSectionLine(line)) {
+            const auto open = line.find('[') + 1;
+            readable.append(line.substr(0, open)).append("]").append(line.substr(open));
+        } else {
+            readable.append(line);
+        }
+    }
+    std::replace(readable.begin(), readable.end(), '\0', ' ');
+    return readable;
 }
 
 // A loaded snapshot of the file, or nothing when it cannot be read; either way every
@@ -44,7 +140,7 @@ public:
         if (!fs::is_regular_file(path, error))
             return;
         if (const auto content = ReadWholeFile(path))
-            loaded_ = ini_.LoadData(*content) >= 0;
+            loaded_ = ini_.LoadData(ForReading(*content)) >= 0;
     }
 
     const char* Value(std::string_view section, std::string_view key) const
@@ -66,36 +162,33 @@ public:
         }
     }
 
-    int HighestEntryKey(std::string_view section) const
+    // The entries of a list section whose keys are numbers 1 .. last written without
+    // leading zeros, in the order of those numbers.
+    std::vector<std::pair<int, std::string>> NumberedEntries(std::string_view section, int last) const
     {
+        std::vector<std::pair<int, std::string>> entries;
         if (!loaded_)
-            return 0;
+            return entries;
+        const std::string sectionName(section);
         CSimpleIniA::TNamesDepend keys;
-        ini_.GetAllKeys(std::string(section).c_str(), keys);
-        int highest = 0;
-        for (const auto& entry : keys) {
-            const std::string_view name = entry.pItem;
-            if (name.empty() || name.size() > 9 || name.front() == '0'
-                || name.find_first_not_of("0123456789") != std::string_view::npos)
+        ini_.GetAllKeys(sectionName.c_str(), keys);
+        for (const auto& key : keys) {
+            const std::string_view name = key.pItem;
+            int number = 0;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+            if (error != std::errc() || end != name.data() + name.size() || name.front() == '0' || number < 1
+                || number > last)
                 continue;
-            highest = std::max(highest, std::stoi(std::string(name)));
+            entries.emplace_back(number, ini_.GetValue(sectionName.c_str(), key.pItem, ""));
         }
-        return highest;
+        std::sort(entries.begin(), entries.end());
+        return entries;
     }
 
 private:
     CSimpleIniA ini_;
     bool loaded_ = false;
 };
-
-std::string Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -104,17 +197,6 @@ bool SameName(std::string_view a, std::string_view b)
             = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
-}
-
-std::optional<std::string> SectionNameOf(std::string_view line)
-{
-    const std::string trimmed = Trimmed(line);
-    if (trimmed.empty() || trimmed.front() != '[')
-        return std::nullopt;
-    const auto close = trimmed.find(']');
-    if (close == std::string::npos)
-        return std::nullopt;
-    return Trimmed(std::string_view(trimmed).substr(1, close - 1));
 }
 
 bool IsKeyLine(std::string_view line, std::string_view key)
@@ -148,7 +230,9 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 
 std::string IniFile::ReadText(std::string_view section, std::string_view key, std::string_view fallback) const
 {
-    const char* value = Snapshot(path_).Value(section, key);
+    // The value points into the snapshot, which must outlive the copy.
+    const Snapshot snapshot(path_);
+    const char* value = snapshot.Value(section, key);
     return value != nullptr ? std::string(value) : std::string(fallback);
 }
 
@@ -156,13 +240,17 @@ std::vector<std::string> IniFile::ReadList(std::string_view section) const
 {
     const Snapshot snapshot(path_);
     const int count = snapshot.Integer(section, kListCountKey, 0);
-    // A hand-edited "num" may be far larger than the list; entries past the highest key
-    // present would all read as "" and match nothing, so the list ends there.
-    const int last = std::min(count, snapshot.HighestEntryKey(section));
+    // Built from the keys present, not by counting up to "num": a hand-edited num and one
+    // key far along it would otherwise fill memory with empty entries. Missing entries
+    // match nothing, so one "" stands for a whole run of them, and the list ends at the
+    // last key present.
     std::vector<std::string> entries;
-    for (int i = 1; i <= last; ++i) {
-        const char* value = snapshot.Value(section, std::to_string(i));
-        entries.emplace_back(value != nullptr ? value : "");
+    int previous = 0;
+    for (auto& [number, value] : snapshot.NumberedEntries(section, count)) {
+        if (number > previous + 1)
+            entries.emplace_back();
+        entries.push_back(std::move(value));
+        previous = number;
     }
     return entries;
 }
@@ -174,18 +262,14 @@ std::string WithValue(
     const std::string eol = crlf ? "\r\n" : "\n";
 
     std::vector<std::string> lines;
-    for (std::size_t start = 0; start < content.size();) {
-        const auto end = content.find('\n', start);
-        const auto stop = end == std::string_view::npos ? content.size() : end + 1;
-        lines.emplace_back(content.substr(start, stop - start));
-        start = stop;
-    }
+    for (const std::string_view line : Lines(content))
+        lines.emplace_back(line);
 
     bool inSection = false;
     bool replaced = false;
     std::optional<std::size_t> insertAfter; // last non-blank line of the last matching section
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = SectionNameOf(lines[i])) {
+        if (const auto name = SectionNameOf(i == 0 ? WithoutByteOrderMark(lines[i]) : lines[i])) {
             inSection = SameName(*name, section);
             if (inSection)
                 insertAfter = i;
@@ -196,12 +280,7 @@ std::string WithValue(
         if (IsKeyLine(lines[i], key)) {
             std::string& line = lines[i];
             const auto equals = line.find('=');
-            std::string ending;
-            if (line.ends_with("\r\n"))
-                ending = "\r\n";
-            else if (line.ends_with("\n"))
-                ending = "\n";
-            line = line.substr(0, equals + 1) + std::string(value) + ending;
+            line = line.substr(0, equals + 1) + std::string(value) + std::string(LineEnding(line));
             replaced = true;
         }
         if (!Trimmed(lines[i]).empty())
@@ -212,11 +291,11 @@ std::string WithValue(
     if (!replaced) {
         if (insertAfter) {
             std::string& anchor = lines[*insertAfter];
-            if (!anchor.ends_with("\n"))
+            if (LineEnding(anchor).empty())
                 anchor += eol;
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAfter) + 1, keyLine + eol);
         } else {
-            if (!lines.empty() && !lines.back().ends_with("\n"))
+            if (!lines.empty() && LineEnding(lines.back()).empty())
                 lines.back() += eol;
             lines.push_back("[" + std::string(section) + "]" + eol);
             lines.push_back(keyLine + eol);
@@ -258,6 +337,9 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
     }
 
     const std::string updated = WithValue(content, section, key, std::to_string(value));
+    // Past the limit the new value would never be read.
+    if (updated.size() > kLargestSettingsFile)
+        throw failure;
     fs::path temporary = path_;
     temporary += std::string(1, '.').append(RandomSuffix()).append(".tmp");
     {

@@ -9,6 +9,7 @@
 // failure intact.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,11 @@ inline constexpr std::string_view kPersonalityBaseKey = "renge";
 inline constexpr int kDefaultDivorceBase = 50;
 inline constexpr int kDefaultPersonalityBase = 100;
 
+// The files hold a few hundred short lines. A file above this size is not one anyone
+// keeps by hand, and loading it would stall every recalculation: it reads as missing,
+// and a write to it fails.
+inline constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
 // "Unable to write to <path>".
 struct SettingsWriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -47,7 +53,8 @@ public:
     std::string ReadText(std::string_view section, std::string_view key, std::string_view fallback) const;
 
     // Entries 1 .. "num" of a list section, read from one look at the file; a missing
-    // entry reads as "".
+    // entry reads as "", a run of them as a single "", and the list ends at the last
+    // entry present.
     std::vector<std::string> ReadList(std::string_view section) const;
 
     // Creates the file, section or key as needed. Throws SettingsWriteError and leaves

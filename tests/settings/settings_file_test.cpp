@@ -1,14 +1,21 @@
 #include "settings/settings_file.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
+#include <random>
 #ifdef _WIN32
 #include <process.h>
 #else
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/mount.h>
 #endif
 
 namespace quilvar {
@@ -77,6 +84,42 @@ protected:
 
     fs::path directory_;
 };
+
+// Every file under a directory with its bytes, and every directory under it, to show
+// that a refused write left nothing behind.
+std::map<std::string, std::string> TreeContents(const fs::path& root)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root).string();
+        if (entry.is_directory()) {
+            contents[name] = "<directory>";
+        } else {
+            std::string& content = contents[name];
+            content.resize(static_cast<std::size_t>(entry.file_size()));
+            std::ifstream(entry.path(), std::ios::binary)
+                .read(content.data(), static_cast<std::streamsize>(content.size()));
+        }
+    }
+    return contents;
+}
+
+// The write fails with the error that names the file and leaves its directory as it
+// was: the old file byte for byte, and no temporary file.
+template <typename Write> void ExpectRefused(const fs::path& path, Write write)
+{
+    const fs::path directory = path.parent_path();
+    const auto before = TreeContents(directory);
+    try {
+        write();
+        ADD_FAILURE() << "the write reported no error";
+    } catch (const SettingsWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
+    }
+    const auto after = TreeContents(directory);
+    EXPECT_TRUE(after == before) << "the directory changed; it holds " << after.size() << " entries, "
+                                 << before.size() << " before";
+}
 
 TEST_F(SettingsFileTest, MissingFileSectionOrKeyGivesTheDefaults)
 {
@@ -189,6 +232,114 @@ TEST_F(SettingsFileTest, AWriteCreatesTheFileAndTheSection)
     EXPECT_EQ(WithValue("[qdv]\r\nrenge=1\r\n", "qdv", "lihun", "9"), "[qdv]\r\nrenge=1\r\nlihun=9\r\n");
 }
 
+TEST_F(SettingsFileTest, TextValuesReadAsTheyStand)
+{
+    const IniFile file(Write("set2", "[qdv]\nlihun = 80 \nnote=a b=c\n"));
+    EXPECT_EQ(file.ReadText("qdv", "lihun", "x"), "80");
+    EXPECT_EQ(file.ReadText("QDV", "Note", "x"), "a b=c");
+}
+
+TEST_F(SettingsFileTest, AListKeyFarAlongItsNumCostsNothing)
+{
+    // Counting up to num would hold a billion empty entries for the first list.
+    const IniFile file(Write("set",
+        "[holiday]\nnum=999999999\n1=20151001\n999999999=20151002\n"
+        "[notholiday]\nnum=2147483647\n2147483647=20151010\n2147483648=20151011\n"));
+    EXPECT_EQ(file.ReadList("holiday"), (std::vector<std::string> { "20151001", "", "20151002" }));
+    EXPECT_TRUE(ListHoldsDate(file, "holiday", "20151002"));
+    EXPECT_TRUE(ListHoldsDate(file, "notholiday", "20151010"));
+    EXPECT_FALSE(ListHoldsDate(file, "notholiday", "20151011")) << "past num";
+}
+
+TEST_F(SettingsFileTest, NulBytesAndInvalidUtf8CostOnlyTheirOwnValues)
+{
+    using namespace std::string_literals;
+    const std::string before = "\0\0[qdv]\n"
+                               "\xff\xfe=\xc3\x28\n"
+                               "lihun=80\0\0\n"
+                               "renge=1\0\x30\n"
+                               "[holiday]\nnum=3\n1=\x80\x81\n2=2015\0"
+                               "1003\n3=20151002\n"s;
+    const fs::path path = Write("set", before);
+    const IniFile file(path);
+    EXPECT_EQ(ReadFeeBases(file).divorce, 80);
+    EXPECT_EQ(ReadFeeBases(file).personality, 100) << "a NUL inside the value spoils it";
+    EXPECT_EQ(file.ReadList("holiday"), (std::vector<std::string> { "\x80\x81", "2015 1003", "20151002" }));
+
+    file.WriteInteger("qdv", "renge", 200);
+    std::string after = before;
+    after.replace(after.find("renge=1\0\x30"s), 9, "renge=200");
+    EXPECT_EQ(Read(path), after);
+    EXPECT_EQ(ReadFeeBases(file).personality, 200);
+}
+
+TEST_F(SettingsFileTest, AWrittenValueReadsBackHoweverTheFileIsLaidOut)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string before, after;
+    } cases[] = {
+        { "a NUL byte ahead of the section", "\0[qdv]\nlihun=60\n"s, "\0[qdv]\nlihun=80\n"s },
+        { "lines ended by CR alone", "[qdv]\rrenge=1\r[other]\rlihun=1\r",
+            "[qdv]\rrenge=1\rlihun=80\n[other]\rlihun=1\r" },
+        { "a section header without its bracket", "[qdv]\nrenge=1\n[holiday\nlihun=1\n",
+            "[qdv]\nrenge=1\nlihun=80\n[holiday\nlihun=1\n" },
+        { "a bracket alone on its line", "[\nqdv]\nlihun=1\n", "[\nqdv]\nlihun=1\n[qdv]\nlihun=80\n" },
+        { "a byte order mark", "\xEF\xBB\xBF[qdv]\r\nlihun=60\r\n", "\xEF\xBB\xBF[qdv]\r\nlihun=80\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Write("set2", c.before);
+        const IniFile file(path);
+        file.WriteInteger("qdv", "lihun", 80);
+        EXPECT_EQ(Read(path), c.after);
+        EXPECT_EQ(ReadFeeBases(file).divorce, 80);
+        EXPECT_EQ(
+            file.ReadInteger("other", "lihun", 0), c.before.find("[other]") != std::string::npos ? 1 : 0);
+        EXPECT_EQ(file.ReadInteger("holiday", "lihun", 0), 0) << "an unclosed header names no section";
+    }
+}
+
+TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsReadsAsMissingAndIsNeverRewritten)
+{
+    // Fifty megabytes of junk, or of keys in many sections; the values that are clearly
+    // there at the end are not read either.
+    const std::string values = "\n[qdv]\nlihun=80\n";
+    constexpr std::size_t kSize = 50'000'000;
+    std::string block(1 << 16, '\0');
+    std::mt19937 random(1);
+    for (char& c : block)
+        c = static_cast<char>(random());
+    std::string keys;
+    for (int i = 1; keys.size() < (1 << 16); ++i)
+        keys += std::to_string(i) + "=20151001\n";
+    for (const bool junk : { true, false }) {
+        std::string content;
+        content.reserve(kSize + (1 << 16));
+        for (int section = 0; content.size() < kSize; ++section)
+            content += junk ? block : "[holiday" + std::to_string(section) + "]\nnum=9999\n" + keys;
+        content += values;
+        const fs::path path = Write("set", content);
+        content.clear();
+        content.shrink_to_fit();
+        const IniFile file(path);
+        EXPECT_EQ(ReadFeeBases(file).divorce, 50);
+        EXPECT_TRUE(file.ReadList("holiday0").empty());
+        ExpectRefused(path, [&] { file.WriteInteger("qdv", "renge", 200); });
+    }
+
+    // Up to the limit a file is read, and a write that would cross it is refused.
+    std::string largest = "[holiday]\nnum=1\n";
+    largest += std::string(kLargestSettingsFile - largest.size() - values.size() - 1, ';') + values;
+    const fs::path path = Write("set", largest);
+    const IniFile file(path);
+    EXPECT_EQ(ReadFeeBases(file).divorce, 80);
+    file.WriteInteger("qdv", "lihun", 90);
+    EXPECT_EQ(ReadFeeBases(file).divorce, 90);
+    ExpectRefused(path, [&] { file.WriteInteger("qdv", "renge", 200); });
+}
+
 #ifdef _WIN32
 // A read-only file stays read-only for every Windows user.
 class AsOrdinaryUser {
@@ -267,6 +418,61 @@ TEST_F(SettingsFileTest, AWriteThatCannotReplaceTheFileReportsTheError)
     EXPECT_THROW(IniFile(blocker / "set2").WriteInteger("qdv", "lihun", 80), SettingsWriteError);
     EXPECT_EQ(Read(blocker), "x");
 }
+
+TEST_F(SettingsFileTest, AWriteOverADirectoryLeavesItAndNoTemporaryFile)
+{
+    fs::create_directories(directory_ / "set2");
+    Write("set2/keep", "[qdv]\nlihun=60\n");
+    ExpectRefused(
+        directory_ / "set2", [&] { IniFile(directory_ / "set2").WriteInteger("qdv", "lihun", 80); });
+}
+
+#ifdef __linux__
+TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileAndNoTemporaryFile)
+{
+    // A file system of four pages of its own; only root may mount one.
+    const fs::path small = directory_ / "small";
+    fs::create_directories(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no tmpfs of our own here: " << std::strerror(errno);
+    struct Unmount {
+        const fs::path& at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount { small };
+
+    // Three pages for the file leave one for the new content: the write runs out midway.
+    const std::string before = "[qdv]\nlihun=60\n; " + std::string(10000, '-') + "\n";
+    const fs::path path = Write("small/set2", before);
+    ASSERT_EQ(Read(path), before);
+    ExpectRefused(path, [&] { IniFile(path).WriteInteger("qdv", "lihun", 80); });
+}
+
+TEST_F(SettingsFileTest, AFailedRenameLeavesTheOldFileAndNoTemporaryFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to leave a file that another user may write but not replace";
+    // In a sticky directory anyone may write into a file open to all, but only its owner
+    // may replace it: for an ordinary user every step up to the rename succeeds.
+    const fs::path shared = directory_ / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path path = Write("shared/set2", "[qdv]\nlihun=60\n");
+    fs::permissions(path,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write
+            | fs::perms::others_read | fs::perms::others_write);
+    ExpectRefused(path, [&] {
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(::seteuid(nobody), 0);
+        try {
+            IniFile(path).WriteInteger("qdv", "lihun", 80);
+        } catch (...) {
+            EXPECT_EQ(::seteuid(0), 0);
+            throw;
+        }
+        EXPECT_EQ(::seteuid(0), 0);
+    });
+}
+#endif
 
 TEST(SettingsDirectory, TheEnvironmentOverridesIt)
 {
