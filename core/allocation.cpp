@@ -2,9 +2,27 @@
 
 #include "core/number_text.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quilvar {
+
+namespace {
+
+// The rows are decimal texts held as doubles, so portions that use up the amount exactly
+// can leave a remainder a few units in the last place either side of zero: 0.05 and
+// 9999.95 of 10000 leave about -7e-13. Only a shortfall larger than the rounding of the
+// inputs can explain is a real over-allocation.
+bool ExceedsAmount(double amount, std::span<const double> portions, double remainder)
+{
+    long double magnitude = std::fabs(amount);
+    for (const double portion : portions)
+        magnitude += std::fabs(portion);
+    return remainder < -2 * std::numeric_limits<double>::epsilon() * magnitude;
+}
+
+} // namespace
 
 bool IsBlankText(std::string_view text)
 {
@@ -53,9 +71,10 @@ AllocationStep AllocateFee(double amount, double fee, const std::array<double, 4
     const auto own = static_cast<std::size_t>(editedRow);
 
     AllocationStep step;
-    step.remainder = AllocationRemainder(amount, std::span(rows).first(own));
+    const std::span<const double> portions = std::span(rows).first(own);
+    step.remainder = AllocationRemainder(amount, portions);
     step.remainderText = FormatFixed2(step.remainder);
-    step.overAllocated = step.remainder < 0;
+    step.overAllocated = ExceedsAmount(amount, portions, step.remainder);
     if (step.overAllocated)
         return step;
 

@@ -34,8 +34,9 @@ std::string AllocationSummaryText(double difference);
 struct AllocationStep {
     double remainder = 0;
     std::string remainderText; // for row k+1
-    // The portions exceed the amount: the dialog reports the input error and stops after
-    // writing the remainder, and the fields below are left empty.
+    // The portions exceed the amount, by more than the binary rounding of their decimal
+    // texts: the dialog reports the input error and stops after writing the remainder, and
+    // the fields below are left empty.
     bool overAllocated = false;
     std::array<std::string, 4> shareTexts; // one per row; rows after k+1 bear nothing
     double difference = 0;

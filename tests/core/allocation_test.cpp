@@ -173,6 +173,22 @@ TEST(FeeAllocation, PortionLargerThanTheAmount)
     EXPECT_EQ(step.summaryText, "");
 }
 
+TEST(FeeAllocation, ExactSplitsAreNeverOverAllocated)
+{
+    // In binary, 0.05 + 9999.95 and 1234.56 + 8765.44 come out a few 1e-13 above 10000.
+    for (const char* typed : { "0.05", "1234.56", "0.1", "3333.33" }) {
+        SCOPED_TRACE(typed);
+        AllocationDialog dialog(10000, 50);
+        dialog.Type(1, typed);
+        EXPECT_EQ(dialog.inputErrors, 0);
+        EXPECT_EQ(dialog.rows[2], "0.00");
+        EXPECT_FALSE(dialog.open[2]);
+    }
+    // A millionth of a yuan too much is still too much.
+    EXPECT_TRUE(AllocateFee(10000, 50, { 10000.000001, 0, 0, 0 }, 1).overAllocated);
+    EXPECT_FALSE(AllocateFee(10000, 50, { 10000, 0, 0, 0 }, 1).overAllocated);
+}
+
 TEST(FeeAllocation, ResidueBelowHalfAFenIsAMatch)
 {
     EXPECT_EQ(AllocationSummaryText(-0.004), kMatch);
