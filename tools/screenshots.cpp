@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <iostream>
 
@@ -35,6 +37,9 @@ struct Scene {
     const char* file;
     std::function<QWidget*(TForm1&)> prepare; // returns the widget to grab
     QByteArray holidaySettings = {};
+    // For a dialog: the main-window command that opens it, after the amount below is typed.
+    const char* dialogOpener = nullptr;
+    const char* amount = nullptr;
 };
 
 template <class T> T* Child(QObject& root, const char* name)
@@ -64,9 +69,9 @@ void SetDate(TForm1& form, const char* name, QDate date)
     Child<QDateEdit>(form, name)->setDate(date);
 }
 
-void TypeInto(TForm1& form, const char* name, const char* text)
+void TypeInto(QWidget& window, const char* name, const char* text)
 {
-    auto* edit = Child<QLineEdit>(form, name);
+    auto* edit = Child<QLineEdit>(window, name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, QString::fromUtf8(text));
@@ -152,6 +157,22 @@ int main(int argc, char* argv[])
                 ShowTab(form, "TabSheet8");
                 return &form;
             } },
+        { "fee-base-dialog.png",
+            [](TForm1&) -> QWidget* {
+                auto* dialog = QApplication::activeModalWidget();
+                TypeInto(*dialog, "Edit1", "80");
+                TypeInto(*dialog, "Edit2", "200");
+                return dialog;
+            },
+            {}, "SpeedButtonjishu", "250000" },
+        { "fee-allocation-dialog.png",
+            [](TForm1&) -> QWidget* {
+                auto* dialog = QApplication::activeModalWidget();
+                TypeInto(*dialog, "Edit1", "3333");
+                TypeInto(*dialog, "Edit2", "3333");
+                return dialog;
+            },
+            {}, "SpeedButton11", "10000" },
         { "about.png",
             [](TForm1& form) -> QWidget* {
                 ShowTab(form, "TabSheet3");
@@ -175,10 +196,28 @@ int main(int argc, char* argv[])
             std::cerr << "the window was not exposed\n";
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(form.get(), &activate);
-        QWidget* target = scene.prepare(*form);
-        QApplication::processEvents();
+        if (scene.amount != nullptr)
+            TypeAmount(*form, scene.amount);
+        QPixmap picture;
+        if (scene.dialogOpener != nullptr) {
+            // A modal dialog: fill it in and take its picture from inside its own loop.
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr)
+                    return;
+                scene.prepare(*form);
+                QApplication::processEvents();
+                picture = dialog->grab();
+                dialog->reject();
+            });
+            QTest::mouseClick(Child<QWidget>(*form, scene.dialogOpener), Qt::LeftButton);
+        } else {
+            QWidget* target = scene.prepare(*form);
+            QApplication::processEvents();
+            picture = target->grab();
+        }
         const QString path = QDir(outputDirectory).filePath(QString::fromLatin1(scene.file));
-        if (!target->grab().save(path)) {
+        if (picture.isNull() || !picture.save(path)) {
             std::cerr << "cannot write " << path.toStdString() << '\n';
             return 1;
         }
