@@ -297,7 +297,9 @@ std::string WithValue(
         } else {
             if (!lines.empty() && LineEnding(lines.back()).empty())
                 lines.back() += eol;
-            lines.push_back("[" + std::string(section) + "]" + eol);
+            std::string header(1, '[');
+            header.append(section).append("]").append(eol);
+            lines.push_back(std::move(header));
             lines.push_back(keyLine + eol);
         }
     }
