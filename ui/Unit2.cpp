@@ -58,7 +58,14 @@ TForm2::TForm2(TForm1& form1)
     setFont(SongFont(15));
     setFixedSize(318, 219);
     setModal(true);
+}
 
+// The controls are made at the first opening: most sessions never open the dialog, and
+// every start would pay for them.
+void TForm2::EnsureBuilt()
+{
+    if (GroupBox1 != nullptr)
+        return;
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(16, 12, 286, 134);
@@ -81,6 +88,7 @@ TForm2::TForm2(TForm1& form1)
 
 int TForm2::Open(const quilvar::FeeBases& stored)
 {
+    EnsureBuilt();
     Edit1->setText(QString::number(stored.divorce));
     Edit2->setText(QString::number(stored.personality));
     Edit2->setFocus();

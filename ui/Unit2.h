@@ -29,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void EnsureBuilt();
     void SpeedButton1Click();
     void SpeedButton2Click();
 

@@ -74,7 +74,14 @@ Tfrmfen::Tfrmfen(TForm1& form1)
     setFont(TahomaFont(16));
     setFixedSize(471, 329);
     setModal(true);
+}
 
+// The controls are made at the first opening: most sessions never open the dialog, and
+// every start would pay for them.
+void Tfrmfen::EnsureBuilt()
+{
+    if (GroupBox1 != nullptr)
+        return;
     Label3 = AddLabel(this, "Label3", QStringLiteral("标的金额"), QRect(20, 12, 74, 28));
     LBD = AddLabel(this, "LBD", QStringLiteral("LBD"), QRect(98, 12, 150, 28));
     Label1 = AddLabel(this, "Label1", QStringLiteral("诉讼费"), QRect(262, 12, 56, 28));
@@ -148,6 +155,7 @@ void Tfrmfen::BuildRows()
 
 void Tfrmfen::Open(const QString& feeText, const QString& amountText)
 {
+    EnsureBuilt();
     LQDV->setText(feeText);
     LBD->setText(amountText);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -33,6 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void EnsureBuilt();
     void BuildRows();
 
     void FormActivate();

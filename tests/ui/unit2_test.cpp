@@ -39,9 +39,11 @@ struct FeeBaseDialog {
     FeeBaseDialog()
         : form(forms.form1.get())
         , dialog(Find<QDialog>(form, "Form2"))
-        , divorce(Find<QLineEdit>(dialog, "Edit1"))
-        , personality(Find<QLineEdit>(dialog, "Edit2"))
     {
+        // The dialog makes its controls when it is first opened.
+        WhileOpen([] {});
+        divorce = Find<QLineEdit>(dialog, "Edit1");
+        personality = Find<QLineEdit>(dialog, "Edit2");
     }
 
     bool WhileOpen(const std::function<void()>& body)
@@ -70,8 +72,8 @@ struct FeeBaseDialog {
     FormsUnderTest forms;
     TForm1* form;
     QDialog* dialog;
-    QLineEdit* divorce;
-    QLineEdit* personality;
+    QLineEdit* divorce = nullptr;
+    QLineEdit* personality = nullptr;
 };
 
 QByteArray ReadAll(const QString& path)

@@ -171,6 +171,16 @@ private slots:
         QCOMPARE(dialog->size(), QSize(471, 329));
         QCOMPARE(dialog->font().pixelSize(), 16);
         QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        // Enter in a row is ordinary typing: it neither resets the rows nor closes the dialog.
+        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
+            Type(dialog, 1, QStringLiteral("2500"));
+            QTest::keyClick(Row(dialog, 1), Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Rows(dialog), (QStringList { "2500", "7500.00", "0.00", "0.00" }));
+            fixture.Click("BitBtn2");
+            QVERIFY(!dialog->isVisible());
+        }));
+        // The controls, made at the first opening, stay for the next.
         QStringList captions;
         for (const char* name : { "Label3", "Label1" })
             captions << Find<QLabel>(dialog, name)->text();
@@ -181,16 +191,6 @@ private slots:
         QCOMPARE(Find<QLabel>(dialog, "StaticText1")->size(), QSize(421, 52));
         QCOMPARE(Find<QToolButton>(dialog, "L1")->toolTip(), QStringLiteral("点击复制结果"));
         QVERIFY(!Find<QLineEdit>(dialog, "Edit")->isVisible());
-
-        // Enter in a row is ordinary typing: it neither resets the rows nor closes the dialog.
-        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
-            Type(dialog, 1, QStringLiteral("2500"));
-            QTest::keyClick(Row(dialog, 1), Qt::Key_Return);
-            QVERIFY(dialog->isVisible());
-            QCOMPARE(Rows(dialog), (QStringList { "2500", "7500.00", "0.00", "0.00" }));
-            fixture.Click("BitBtn2");
-            QVERIFY(!dialog->isVisible());
-        }));
     }
 
     void allocations_data()
