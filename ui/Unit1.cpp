@@ -745,38 +745,46 @@ void TForm1::Image4Click()
     platform_.StartCalculator();
 }
 
+std::optional<double> TForm1::ReadFeeAmount()
+{
+    try {
+        const QString text = edtBd->text();
+        if (text.isEmpty()) {
+            Label24->clear();
+            return std::nullopt;
+        }
+        const double amount = quilvar::ParseDecimal(text.toStdString());
+        if (amount > 0) {
+            Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
+            return amount;
+        }
+    } catch (const quilvar::ConversionError&) {
+        // Falls through: an amount a fee schedule cannot use is dropped without a word.
+    }
+    // Emptying the entry runs the showing tab once more, which then clears the echo.
+    runner_.SetText(edtBd, QString());
+    return std::nullopt;
+}
+
 void TForm1::Button1Click()
 {
     edtBd->setFocus();
     const quilvar::FeeBases bases = quilvar::ReadFeeBases(*iniSet2);
     SpeedButtonjishu->setText(FeeBaseCaption(bases));
-    try {
-        const QString text = edtBd->text();
-        if (text.isEmpty()) {
-            Label24->clear();
-            return;
-        }
-        const double amount = quilvar::ParseDecimal(text.toStdString());
-        if (!(amount > 0)) {
-            runner_.SetText(edtBd, QString());
-            return;
-        }
-        Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
-        const bool half = RBhalf->isChecked();
-        const quilvar::AcceptanceFees fees = quilvar::ComputeAcceptanceFees(amount, bases.divorce,
-            bases.personality, half ? quilvar::FeeScope::Half : quilvar::FeeScope::Full);
-        PropertyFee = fees.property;
-        DivorceFee = fees.divorce;
-        PersonalityFee = fees.personality;
-        Label26->setVisible(half);
-        const bool digits = RBxiao->isChecked();
-        SpeedButton3->ShowResult(ResultText(PropertyFee, digits));
-        SpeedButton5->ShowResult(ResultText(DivorceFee, digits));
-        SpeedButton6->ShowResult(ResultText(PersonalityFee, digits));
-    } catch (const std::exception&) {
-        // An amount the fee schedule cannot use is dropped without a word.
-        runner_.SetText(edtBd, QString());
-    }
+    const std::optional<double> amount = ReadFeeAmount();
+    if (!amount)
+        return;
+    const bool half = RBhalf->isChecked();
+    const quilvar::AcceptanceFees fees = quilvar::ComputeAcceptanceFees(
+        *amount, bases.divorce, bases.personality, half ? quilvar::FeeScope::Half : quilvar::FeeScope::Full);
+    PropertyFee = fees.property;
+    DivorceFee = fees.divorce;
+    PersonalityFee = fees.personality;
+    Label26->setVisible(half);
+    const bool digits = RBxiao->isChecked();
+    SpeedButton3->ShowResult(ResultText(PropertyFee, digits));
+    SpeedButton5->ShowResult(ResultText(DivorceFee, digits));
+    SpeedButton6->ShowResult(ResultText(PersonalityFee, digits));
 }
 
 void TForm1::SpeedButtonjishuClick()
@@ -823,26 +831,14 @@ void TForm1::CopySlot(ResultSlot* slot)
 void TForm1::Button2Click()
 {
     edtBd->setFocus();
-    try {
-        const QString text = edtBd->text();
-        if (text.isEmpty()) {
-            Label24->clear();
-            return;
-        }
-        const double amount = quilvar::ParseDecimal(text.toStdString());
-        if (!(amount > 0)) {
-            runner_.SetText(edtBd, QString());
-            return;
-        }
-        Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
-        const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(amount);
-        const bool digits = RadioButton4->isChecked();
-        SpeedButton4->ShowResult(ResultText(fees.execution, digits));
-        SpeedButton7->ShowResult(ResultText(fees.preservation, digits));
-        SpeedButton8->ShowResult(ResultText(fees.paymentOrder, digits));
-    } catch (const std::exception&) {
-        runner_.SetText(edtBd, QString());
-    }
+    const std::optional<double> amount = ReadFeeAmount();
+    if (!amount)
+        return;
+    const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(*amount);
+    const bool digits = RadioButton4->isChecked();
+    SpeedButton4->ShowResult(ResultText(fees.execution, digits));
+    SpeedButton7->ShowResult(ResultText(fees.preservation, digits));
+    SpeedButton8->ShowResult(ResultText(fees.paymentOrder, digits));
 }
 
 void TForm1::Button4Click()

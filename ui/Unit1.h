@@ -95,6 +95,9 @@ private:
     void edtBdKeyPress();
     void Image3Click();
     void Image4Click();
+    // The amount for the fee tabs: echoed and returned when it is positive; otherwise the
+    // entry is emptied without a word.
+    std::optional<double> ReadFeeAmount();
     void Button1Click();
     void RBhalfContextPopup();
     void SpeedButtonjishuClick();

@@ -5,10 +5,13 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 template <class T> T* Find(QObject* root, const char* name)
@@ -30,6 +33,26 @@ inline void WriteFile(const QString& path, const QByteArray& content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
+}
+
+// Clicks a main-window command that opens a modal dialog and runs the body inside the
+// dialog's own event loop. The dialog is closed after the body, whatever it did or
+// failed, so no modal loop is left running. Returns whether the dialog opened.
+inline bool WhileDialogOpen(QWidget* opener, QDialog* dialog, const std::function<void()>& body)
+{
+    bool opened = false;
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, dialog, [&] {
+        opened = dialog->isVisible();
+        if (opened)
+            body();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    inside.start(0);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    return opened;
 }
 
 // The real forms over a temporary settings directory, with "today" pinned.

@@ -15,26 +15,6 @@ const QString kDivorceRange = QStringLiteral("离婚案件收费基数设定高�
 const QString kPersonalityRange
     = QStringLiteral("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。");
 
-// Clicks a main-window command that opens a modal dialog and runs the body inside the
-// dialog's own event loop. The dialog is closed after the body, whatever it did or
-// failed, so no modal loop is left running. Returns whether the dialog opened.
-bool WhileDialogOpen(QWidget* opener, QDialog* dialog, const std::function<void()>& body)
-{
-    bool opened = false;
-    QTimer inside;
-    inside.setSingleShot(true);
-    QObject::connect(&inside, &QTimer::timeout, dialog, [&] {
-        opened = dialog->isVisible();
-        if (opened)
-            body();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    inside.start(0);
-    QTest::mouseClick(opener, Qt::LeftButton);
-    return opened;
-}
-
 struct FeeBaseDialog {
     FeeBaseDialog()
         : form(forms.form1.get())

@@ -19,26 +19,6 @@ const QString kInputError = QStringLiteral("数值输入有误！");
 const QString kLoneMinus = QStringLiteral("'-' is not a valid floating point value.");
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 
-// Clicks a main-window command that opens a modal dialog and runs the body inside the
-// dialog's own event loop. The dialog is closed after the body, whatever it did or
-// failed, so no modal loop is left running. Returns whether the dialog opened.
-bool WhileDialogOpen(QWidget* opener, QDialog* dialog, const std::function<void()>& body)
-{
-    bool opened = false;
-    QTimer inside;
-    inside.setSingleShot(true);
-    QObject::connect(&inside, &QTimer::timeout, dialog, [&] {
-        opened = dialog->isVisible();
-        if (opened)
-            body();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    inside.start(0);
-    QTest::mouseClick(opener, Qt::LeftButton);
-    return opened;
-}
-
 QLineEdit* Row(QDialog* dialog, int row)
 {
     return Find<QLineEdit>(dialog, QByteArray("Edit").append(QByteArray::number(row)).constData());
