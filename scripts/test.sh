@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds and runs the whole test suite through CTest: once in a
 # release build, then once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# (QUILVAR_SKIP_SANITIZERS=1 leaves the second run out).
+# (QUILVAR_SKIP_SANITIZERS=1 leaves the second run out). In CI the fuzz targets then run
+# briefly over their seed corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +15,8 @@ if [[ "${QUILVAR_SKIP_SANITIZERS:-}" != 1 ]]; then
     cmake --preset asan
     cmake --build --preset asan
     ctest --preset asan --timeout 600
+fi
+
+if [[ "${CI:-}" == true ]]; then
+    QUILVAR_FUZZ_SECONDS="${QUILVAR_FUZZ_SECONDS:-10}" bash scripts/fuzz-smoke.sh
 fi
