@@ -27,20 +27,21 @@ constexpr std::string_view kAbsent = "(absent)";
 
 const fs::path& Directory()
 {
-    static const fs::path directory = [] {
+    // Never destroyed, so that the clean-up at exit still knows it.
+    static const fs::path* const directory = [] {
         // Every input writes and renames a file: in memory that is several times faster.
         std::error_code error;
         const fs::path base
             = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path path = base / ("quilvar-settings-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(path);
+        const auto* path = new fs::path(base / ("quilvar-settings-fuzz-" + std::to_string(::getpid())));
+        fs::create_directories(*path);
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(Directory(), ignored);
         });
         return path;
     }();
-    return directory;
+    return *directory;
 }
 
 std::string ConsumeName(FuzzedDataProvider& input, std::string_view name)
