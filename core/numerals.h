@@ -17,7 +17,8 @@ namespace quilvar {
 std::string AmountToCapitalText(double amount);
 
 // Up to 24 positions; a space is skipped but keeps its position. More than 24 characters
-// gives "数值过大!", any other non-digit "输入含非数字字符!". Empty or all zeros gives "零".
+// gives "数值过大!", any other non-digit "输入含非数字字符!". Empty, or zeros short of a 亿
+// position, gives "零"; a zero at a 亿 position still writes "亿".
 std::string DigitsToCapitalText(std::string_view digits);
 
 } // namespace quilvar

@@ -315,22 +315,31 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
     const SettingsWriteError failure("Unable to write to " + path_.string());
     std::error_code error;
 
-    std::string content;
-    const bool exists = fs::exists(path_, error);
-    if (exists) {
-        if (!fs::is_regular_file(path_, error))
+    // A settings file that is a link to a file kept elsewhere is written where it points;
+    // replacing the link itself would leave the real file with the old value.
+    fs::path target = path_;
+    if (fs::is_symlink(path_, error)) {
+        target = fs::weakly_canonical(path_, error);
+        if (error)
             throw failure;
-        const auto old = ReadWholeFile(path_);
+    }
+
+    std::string content;
+    const bool exists = fs::exists(target, error);
+    if (exists) {
+        if (!fs::is_regular_file(target, error))
+            throw failure;
+        const auto old = ReadWholeFile(target);
         if (!old)
             throw failure;
         content = *old;
         // A write-protected file stays as it is, even in a directory that would let us
         // replace it.
-        std::fstream probe(path_, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
         if (!probe)
             throw failure;
     } else {
-        const fs::path directory = path_.parent_path();
+        const fs::path directory = target.parent_path();
         if (!directory.empty() && !fs::exists(directory, error)) {
             fs::create_directories(directory, error);
             if (error)
@@ -342,7 +351,7 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
     // Past the limit the new value would never be read.
     if (updated.size() > kLargestSettingsFile)
         throw failure;
-    fs::path temporary = path_;
+    fs::path temporary = target;
     temporary += std::string(1, '.').append(RandomSuffix()).append(".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -358,8 +367,8 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
         }
     }
     if (exists)
-        fs::permissions(temporary, fs::status(path_, error).permissions(), error);
-    fs::rename(temporary, path_, error);
+        fs::permissions(temporary, fs::status(target, error).permissions(), error);
+    fs::rename(temporary, target, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

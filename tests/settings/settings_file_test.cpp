@@ -220,6 +220,19 @@ TEST_F(SettingsFileTest, AWriteChangesOnlyItsKey)
     EXPECT_EQ(ReadFeeBases(file).divorce, 80);
 }
 
+#ifndef _WIN32
+TEST_F(SettingsFileTest, AWriteThroughALinkUpdatesTheFileItPointsTo)
+{
+    const fs::path real = Write("kept-elsewhere", "; mine\n[qdv]\nlihun=60\n");
+    const fs::path link = directory_ / "set2";
+    fs::create_symlink(real, link);
+    IniFile(link).WriteInteger("qdv", "lihun", 80);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(real), "; mine\n[qdv]\nlihun=80\n");
+    EXPECT_EQ(ReadFeeBases(IniFile(link)).divorce, 80);
+}
+#endif
+
 TEST_F(SettingsFileTest, AWriteCreatesTheFileAndTheSection)
 {
     const fs::path path = directory_ / "sub" / "set2";
