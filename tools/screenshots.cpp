@@ -25,14 +25,6 @@
 
 namespace {
 
-class SilentPlatform final : public Platform {
-public:
-    void ShowMessage(QWidget*, const QString&) override { }
-    void ShowError(QWidget*, const QString&) override { }
-    void OpenWebPage(const QUrl&) override { }
-    void StartCalculator() override { }
-};
-
 struct Scene {
     const char* file;
     std::function<QWidget*(TForm1&)> prepare; // returns the widget to grab

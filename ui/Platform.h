@@ -30,6 +30,15 @@ public:
     void StartCalculator() override;
 };
 
+// Shows and starts nothing: for the tools that render or time the forms unattended.
+class SilentPlatform final : public Platform {
+public:
+    void ShowMessage(QWidget*, const QString&) override { }
+    void ShowError(QWidget*, const QString&) override { }
+    void OpenWebPage(const QUrl&) override { }
+    void StartCalculator() override { }
+};
+
 // The calculator program of this platform: calc.exe on Windows, elsewhere the first of
 // the usual desktop calculators that is installed; empty when there is none.
 QString CalculatorProgram();

@@ -137,7 +137,7 @@ TForm1::TForm1(Platform& platform, Form1Environment environment, QWidget* parent
     BuildStatusBand();
 
     iniSet.emplace(environment_.settingsDirectory / std::string(quilvar::kHolidayFileName));
-    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+    OpenFeeBaseSettings();
     PropertyFee = DivorceFee = PersonalityFee = 0;
 }
 
@@ -628,13 +628,39 @@ void TForm1::FormActivate()
 {
     Panel11->setVisible(true);
     edtBd->setFocus();
-    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
-    UpdateFeeBaseCaption();
+    OpenFeeBaseSettings();
+    ShowFeeBases();
 }
 
-void TForm1::UpdateFeeBaseCaption()
+void TForm1::OpenFeeBaseSettings()
 {
-    SpeedButtonjishu->setText(FeeBaseCaption(quilvar::ReadFeeBases(*iniSet2)));
+    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+}
+
+quilvar::FeeBases TForm1::ShowFeeBases()
+{
+    const quilvar::FeeBases bases = quilvar::ReadFeeBases(*iniSet2);
+    SpeedButtonjishu->setText(FeeBaseCaption(bases));
+    return bases;
+}
+
+void TForm1::EchoAmount(double amount)
+{
+    Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
+}
+
+std::optional<std::string> TForm1::ReadInterestAmount(
+    QLabel* intervalLabel, quilvar::Date start, quilvar::Date end)
+{
+    intervalLabel->setText(QString::fromStdString(quilvar::IntervalLabelText(start, end)));
+    if (quilvar::DatesOutOfOrder(start, end))
+        return std::nullopt;
+    std::string amountText = edtBd->text().toStdString();
+    if (amountText.empty()) {
+        Label24->clear();
+        return std::nullopt;
+    }
+    return amountText;
 }
 
 void TForm1::FormClose()
@@ -755,7 +781,7 @@ std::optional<double> TForm1::ReadFeeAmount()
         }
         const double amount = quilvar::ParseDecimal(text.toStdString());
         if (amount > 0) {
-            Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(amount)));
+            EchoAmount(amount);
             return amount;
         }
     } catch (const quilvar::ConversionError&) {
@@ -769,8 +795,7 @@ std::optional<double> TForm1::ReadFeeAmount()
 void TForm1::Button1Click()
 {
     edtBd->setFocus();
-    const quilvar::FeeBases bases = quilvar::ReadFeeBases(*iniSet2);
-    SpeedButtonjishu->setText(FeeBaseCaption(bases));
+    const quilvar::FeeBases bases = ShowFeeBases();
     const std::optional<double> amount = ReadFeeAmount();
     if (!amount)
         return;
@@ -789,7 +814,7 @@ void TForm1::Button1Click()
 
 void TForm1::SpeedButtonjishuClick()
 {
-    iniSet2.emplace(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName));
+    OpenFeeBaseSettings();
     Form2->Open(quilvar::ReadFeeBases(*iniSet2));
     Button1Click();
 }
@@ -845,17 +870,12 @@ void TForm1::Button4Click()
 {
     const quilvar::Date start = ToCoreDate(DateTimePickerstart->date());
     const quilvar::Date end = ToCoreDate(DateTimePickerend->date());
-    Label3->setText(QString::fromStdString(quilvar::IntervalLabelText(start, end)));
-    if (quilvar::DatesOutOfOrder(start, end))
+    const std::optional<std::string> amountText = ReadInterestAmount(Label3, start, end);
+    if (!amountText)
         return;
-    const std::string amountText = edtBd->text().toStdString();
-    if (amountText.empty()) {
-        Label24->clear();
-        return;
-    }
     Memo3->clear();
-    Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
-    SetLines(Memo3, quilvar::DelayedInterestMemoLines(amountText, start, end));
+    EchoAmount(quilvar::ParseDecimal(*amountText));
+    SetLines(Memo3, quilvar::DelayedInterestMemoLines(*amountText, start, end));
 }
 
 void TForm1::DateTimePickerstartChange()
@@ -876,29 +896,24 @@ void TForm1::Button3Click()
     Edit4->setEnabled(!benchmark);
     const quilvar::Date start = ToCoreDate(DateTimePicker2->date());
     const quilvar::Date end = ToCoreDate(DateTimePicker3->date());
-    jiange->setText(QString::fromStdString(quilvar::IntervalLabelText(start, end)));
-    if (quilvar::DatesOutOfOrder(start, end))
+    const std::optional<std::string> amountText = ReadInterestAmount(jiange, start, end);
+    if (!amountText)
         return;
-    const std::string amountText = edtBd->text().toStdString();
-    if (amountText.empty()) {
-        Label24->clear();
-        return;
-    }
     if (benchmark && quilvar::StartsBeforeBenchmarkRates(start)) {
         platform_.ShowMessage(this, FromStd(quilvar::kStartBeforeBenchmarkRatesMessage));
         return;
     }
     Memo4->clear();
-    Label24->setText(QString::fromStdString(quilvar::AmountToCapitalText(quilvar::ParseDecimal(amountText))));
+    EchoAmount(quilvar::ParseDecimal(*amountText));
     if (benchmark) {
-        SetLines(Memo4, quilvar::BenchmarkMemoLines(amountText, start, end));
+        SetLines(Memo4, quilvar::BenchmarkMemoLines(*amountText, start, end));
         return;
     }
     const auto option = RadioButton1->isChecked() ? quilvar::DamagesRateOption::PerDay
         : RadioButton2->isChecked()               ? quilvar::DamagesRateOption::PerMonth
                                                   : quilvar::DamagesRateOption::PerYear;
     SetLines(
-        Memo4, quilvar::AgreedRateMemoLines(amountText, Edit4->text().toStdString(), option, start, end));
+        Memo4, quilvar::AgreedRateMemoLines(*amountText, Edit4->text().toStdString(), option, start, end));
 }
 
 void TForm1::SpeedButton10Click()

@@ -9,6 +9,7 @@
 // dialog starts from.
 #pragma once
 
+#include "core/calendar.h"
 #include "settings/settings_file.h"
 #include "ui/EventRunner.h"
 
@@ -110,7 +111,15 @@ private:
     void Button3Click();
     void Button4Click();
 
-    void UpdateFeeBaseCaption();
+    void OpenFeeBaseSettings();
+    // Reads the two fee bases and shows them on the fee base command.
+    quilvar::FeeBases ShowFeeBases();
+    // Label24: the amount in capital numerals.
+    void EchoAmount(double amount);
+    // The interest tabs' first steps: the interval label, then the amount text; nothing
+    // when the dates are out of order or the amount is empty (Label24 is cleared then).
+    std::optional<std::string> ReadInterestAmount(
+        QLabel* intervalLabel, quilvar::Date start, quilvar::Date end);
 
     // "迟延利息" and "违约金"
     void DateTimePickerstartChange();

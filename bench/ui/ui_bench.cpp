@@ -20,14 +20,6 @@
 
 namespace {
 
-class SilentPlatform final : public Platform {
-public:
-    void ShowMessage(QWidget*, const QString&) override { }
-    void ShowError(QWidget*, const QString&) override { }
-    void OpenWebPage(const QUrl&) override { }
-    void StartCalculator() override { }
-};
-
 template <class T> T* Child(QObject& root, const char* name)
 {
     return root.findChild<T*>(QString::fromLatin1(name));
