@@ -24,15 +24,6 @@ bool ExceedsAmount(double amount, std::span<const double> portions, double remai
 
 } // namespace
 
-bool IsBlankText(std::string_view text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > ' ')
-            return false;
-    }
-    return true;
-}
-
 double AllocationRemainder(double amount, std::span<const double> portions)
 {
     long double remainder = amount;

@@ -8,15 +8,14 @@
 // fraction of a fen below zero.
 #pragma once
 
+#include "core/number_text.h"
+
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace quilvar {
-
-// Nothing but blanks and control characters: the dialog ignores such an entry.
-bool IsBlankText(std::string_view text);
 
 // amount - p1 - p2 - ..., left to right in extended precision.
 double AllocationRemainder(double amount, std::span<const double> portions);

@@ -158,4 +158,36 @@ std::string FeeBaseCaption(int divorceBase, int personalityBase)
     return "离婚" + std::to_string(divorceBase) + "元 人格权" + std::to_string(personalityBase) + "元";
 }
 
+FeeBaseCheck CheckFeeBases(std::string_view divorceText, std::string_view personalityText)
+{
+    if (IsBlankText(divorceText) || IsBlankText(personalityText))
+        return { FeeBaseVerdict::Blank };
+    FeeBaseCheck check { FeeBaseVerdict::Accepted };
+    try {
+        check.divorce = ParseWholeNumber(divorceText);
+        check.personality = ParseWholeNumber(personalityText);
+    } catch (const ConversionError&) {
+        return { FeeBaseVerdict::NotANumber };
+    }
+    if (check.divorce > kDivorceBaseMax || check.divorce < kDivorceBaseMin)
+        check.verdict = FeeBaseVerdict::DivorceOutOfRange;
+    else if (check.personality > kPersonalityBaseMax || check.personality < kPersonalityBaseMin)
+        check.verdict = FeeBaseVerdict::PersonalityOutOfRange;
+    return check;
+}
+
+std::string_view FeeBaseMessage(FeeBaseVerdict verdict)
+{
+    switch (verdict) {
+    case FeeBaseVerdict::NotANumber:
+        return "出错，请确认输入的是小写数字。操作被退回。";
+    case FeeBaseVerdict::DivorceOutOfRange:
+        return "离婚案件收费基数设定高于或低于法定数，操作被退回。";
+    case FeeBaseVerdict::PersonalityOutOfRange:
+        return "人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。";
+    default:
+        return {};
+    }
+}
+
 } // namespace quilvar

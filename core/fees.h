@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quilvar {
 
@@ -43,6 +44,27 @@ struct ApplicationFees {
 };
 
 ApplicationFees ComputeApplicationFees(double amount);
+
+// The ranges the fee measures allow for the two per-case bases, in yuan.
+inline constexpr int kDivorceBaseMin = 50;
+inline constexpr int kDivorceBaseMax = 300;
+inline constexpr int kPersonalityBaseMin = 100;
+inline constexpr int kPersonalityBaseMax = 500;
+
+enum class FeeBaseVerdict { Blank, NotANumber, DivorceOutOfRange, PersonalityOutOfRange, Accepted };
+
+struct FeeBaseCheck {
+    FeeBaseVerdict verdict;
+    int divorce = 0;
+    int personality = 0;
+};
+
+// The fee base dialog's confirmation: blank edits say nothing yet; then both texts are read
+// as whole numbers, untrimmed; then the divorce base's range is checked before the other's.
+FeeBaseCheck CheckFeeBases(std::string_view divorceText, std::string_view personalityText);
+
+// The message that refuses the entry; empty for Blank and Accepted.
+std::string_view FeeBaseMessage(FeeBaseVerdict verdict);
 
 // Caption of the fee base command: "离婚50元 人格权100元".
 std::string FeeBaseCaption(int divorceBase, int personalityBase);

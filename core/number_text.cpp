@@ -237,6 +237,15 @@ long double ParseDecimalExtended(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
+bool IsBlankText(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > ' ')
+            return false;
+    }
+    return true;
+}
+
 int ParseWholeNumber(std::string_view text)
 {
     std::size_t i = 0;

@@ -30,6 +30,9 @@ long double ParseDecimalExtended(std::string_view text);
 // Throws ConversionError "'<text>' is not a valid integer value".
 int ParseWholeNumber(std::string_view text);
 
+// Nothing but blanks and control characters: an entry that says nothing yet.
+bool IsBlankText(std::string_view text);
+
 // "0.00": two decimals, halves away from zero, no minus sign on a value that rounds to zero.
 std::string FormatFixed2(long double value);
 

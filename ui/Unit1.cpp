@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include "core/allocation.h"
 #include "core/deadline.h"
 #include "core/fees.h"
 #include "core/interest.h"

@@ -1,7 +1,6 @@
 #include "ui/Unit2.h"
 
-#include "core/allocation.h"
-#include "core/number_text.h"
+#include "core/fees.h"
 #include "ui/Platform.h"
 #include "ui/Unit1.h"
 #include "ui/Widgets.h"
@@ -13,12 +12,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The ranges the fee measures allow, in yuan.
-constexpr int kDivorceBaseMin = 50;
-constexpr int kDivorceBaseMax = 300;
-constexpr int kPersonalityBaseMin = 100;
-constexpr int kPersonalityBaseMax = 500;
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
@@ -104,35 +97,20 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 
 void TForm2::SpeedButton1Click()
 {
-    const std::string divorceText = Edit1->text().toStdString();
-    const std::string personalityText = Edit2->text().toStdString();
-    if (quilvar::IsBlankText(divorceText) || quilvar::IsBlankText(personalityText))
+    const quilvar::FeeBaseCheck check
+        = quilvar::CheckFeeBases(Edit1->text().toStdString(), Edit2->text().toStdString());
+    if (check.verdict == quilvar::FeeBaseVerdict::Blank)
         return;
-
-    int divorce = 0;
-    int personality = 0;
-    try {
-        divorce = quilvar::ParseWholeNumber(divorceText);
-        personality = quilvar::ParseWholeNumber(personalityText);
-    } catch (const quilvar::ConversionError&) {
-        form1_.platform().ShowMessage(this, QStringLiteral("出错，请确认输入的是小写数字。操作被退回。"));
-        return;
-    }
-    if (divorce > kDivorceBaseMax || divorce < kDivorceBaseMin) {
+    if (check.verdict != quilvar::FeeBaseVerdict::Accepted) {
+        const std::string_view message = quilvar::FeeBaseMessage(check.verdict);
         form1_.platform().ShowMessage(
-            this, QStringLiteral("离婚案件收费基数设定高于或低于法定数，操作被退回。"));
+            this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         return;
     }
-    if (personality > kPersonalityBaseMax || personality < kPersonalityBaseMin) {
-        form1_.platform().ShowMessage(
-            this, QStringLiteral("人格权侵权案件收费基数设定高于或停低于法定数，操作被退回。"));
-        return;
-    }
-
     // A failed write ends the click here, with the dialog still open and the edits as typed.
     const quilvar::IniFile& settings = form1_.Settings2();
-    settings.WriteInteger(quilvar::kFeeBaseSection, quilvar::kDivorceBaseKey, divorce);
-    settings.WriteInteger(quilvar::kFeeBaseSection, quilvar::kPersonalityBaseKey, personality);
+    settings.WriteInteger(quilvar::kFeeBaseSection, quilvar::kDivorceBaseKey, check.divorce);
+    settings.WriteInteger(quilvar::kFeeBaseSection, quilvar::kPersonalityBaseKey, check.personality);
     accept();
 }
 

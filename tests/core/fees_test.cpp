@@ -222,3 +222,41 @@ TEST(ApplicationFees, PreservationTierBoundariesAndCeiling)
 
 } // namespace
 } // namespace quilvar
+
+namespace quilvar {
+namespace {
+
+TEST(FeeBaseCheck, BlankThenNumbersThenTheDivorceRangeFirst)
+{
+    const struct {
+        const char* divorce;
+        const char* personality;
+        FeeBaseVerdict verdict;
+    } cases[] = {
+        { "50", "100", FeeBaseVerdict::Accepted },
+        { "300", "500", FeeBaseVerdict::Accepted },
+        { " 80", "$C8", FeeBaseVerdict::Accepted },
+        { "  ", "100", FeeBaseVerdict::Blank },
+        { "50", "", FeeBaseVerdict::Blank },
+        { "80 ", "200", FeeBaseVerdict::NotANumber },
+        { "a", "600", FeeBaseVerdict::NotANumber },
+        { "49", "100", FeeBaseVerdict::DivorceOutOfRange },
+        { "301", "100", FeeBaseVerdict::DivorceOutOfRange },
+        { "40", "600", FeeBaseVerdict::DivorceOutOfRange },
+        { "50", "99", FeeBaseVerdict::PersonalityOutOfRange },
+        { "50", "501", FeeBaseVerdict::PersonalityOutOfRange },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.divorce) + " / " + c.personality);
+        EXPECT_EQ(CheckFeeBases(c.divorce, c.personality).verdict, c.verdict);
+    }
+    const FeeBaseCheck accepted = CheckFeeBases(" 80", "200");
+    EXPECT_EQ(accepted.divorce, 80);
+    EXPECT_EQ(accepted.personality, 200);
+    EXPECT_EQ(FeeBaseMessage(FeeBaseVerdict::DivorceOutOfRange),
+        "离婚案件收费基数设定高于或低于法定数，操作被退回。");
+    EXPECT_TRUE(FeeBaseMessage(FeeBaseVerdict::Accepted).empty());
+}
+
+} // namespace
+} // namespace quilvar
