@@ -1,6 +1,7 @@
 #include "core/interest.h"
 
 #include "core/number_text.h"
+#include "core/numerals.h"
 
 #include <array>
 #include <charconv>
@@ -279,6 +280,62 @@ std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result)
         texts.push_back(std::move(text));
     }
     return texts;
+}
+
+namespace {
+
+// Steps 1 and 2 of both tabs: the interval, then the amount text; true when the run goes on.
+bool StartTabView(InterestTabView& view, std::string_view amountText, Date start, Date end)
+{
+    view.intervalText = IntervalLabelText(start, end);
+    if (DatesOutOfOrder(start, end))
+        return false;
+    if (amountText.empty()) {
+        view.amountEmpty = true;
+        return false;
+    }
+    return true;
+}
+
+// The memo is cleared and the amount echoed before the lines are made, so that an error
+// in the lines leaves the memo empty and the echo shown.
+template <class MakeLines>
+void FinishTabView(InterestTabView& view, std::string_view amountText, MakeLines makeLines)
+{
+    view.clearMemo = true;
+    try {
+        view.amountEcho = AmountToCapitalText(ParseDecimal(amountText));
+        view.memoLines = makeLines();
+    } catch (const ConversionError& error) {
+        view.error = error.what();
+    }
+}
+
+} // namespace
+
+InterestTabView DelayedInterestTabView(std::string_view amountText, Date start, Date end)
+{
+    InterestTabView view;
+    if (StartTabView(view, amountText, start, end))
+        FinishTabView(view, amountText, [&] { return DelayedInterestMemoLines(amountText, start, end); });
+    return view;
+}
+
+InterestTabView DamagesTabView(std::string_view amountText, std::string_view rateText,
+    std::optional<DamagesRateOption> agreedRate, Date start, Date end)
+{
+    InterestTabView view;
+    if (!StartTabView(view, amountText, start, end))
+        return view;
+    if (!agreedRate && StartsBeforeBenchmarkRates(start)) {
+        view.message = kStartBeforeBenchmarkRatesMessage;
+        return view;
+    }
+    FinishTabView(view, amountText, [&] {
+        return agreedRate ? AgreedRateMemoLines(amountText, rateText, *agreedRate, start, end)
+                          : BenchmarkMemoLines(amountText, start, end);
+    });
+    return view;
 }
 
 } // namespace quilvar

@@ -8,29 +8,32 @@
 // Arithmetic runs in x87 extended precision in the order each formula is written, and
 // each result is rounded to double once; only its text is rounded further.
 //
-// "迟延利息" tab, Button4Click (a picker change clears Memo3 first, then runs it):
+// Each tab makes one call per run, DelayedInterestTabView or DamagesTabView, which reads
+// the amount and checks the dates once and returns all that the run shows; the tab writes
+// it in the order of InterestTabView's fields. The steps, for the record:
+//
+// "迟延利息" (a picker change clears Memo3 first, then runs the tab):
 //   1. Label3 = IntervalLabelText(start, end); stop if DatesOutOfOrder(start, end).
 //   2. Empty amount text: Label24 = "" and stop, Memo3 untouched.
 //   3. Clear Memo3; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   4. Append DelayedInterestMemoLines(amountText, start, end) to Memo3, in order.
+//   4. Memo3 = DelayedInterestMemoLines(amountText, start, end).
 //   Memo3 starts out holding DelayedInterestExplanationLines().
 //
-// "违约金" tab, Button3Click with RadioButton1/2/3 (an agreed rate):
+// "违约金" with an agreed rate (RadioButton1/2/3):
 //   1. Enable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
 //   2. Empty amount text: Label24 = "" and stop, Memo4 untouched.
 //   3. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   4. Append AgreedRateMemoLines(amountText, rateText, option, start, end) to Memo4; it
-//      gives no lines for an empty rate text, and throws for a bad one only after step 3
-//      has shown the amount.
+//   4. Memo4 = AgreedRateMemoLines(amountText, rateText, option, start, end); no lines for
+//      an empty rate text, and an error for a bad one only after step 3 shows the amount.
 //   The radio captions are DamagesRateOptionCaption(option); Memo4 starts out holding
 //   DamagesExplanationLines().
 //
-// "违约金" tab, Button3Click with RadioButton6 (benchmark rates):
+// "违约金" with benchmark rates (RadioButton6):
 //   1. Disable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
 //   2. Empty amount text: Label24 = "" and stop.
 //   3. StartsBeforeBenchmarkRates(start): the message box about 1991-04-21, and stop.
 //   4. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   5. Append BenchmarkMemoLines(amountText, start, end) to Memo4, in order.
+//   5. Memo4 = BenchmarkMemoLines(amountText, start, end).
 //
 // Some memo entries hold line feeds (the benchmark segment texts): append each entry whole
 // (QPlainTextEdit::appendPlainText shows an embedded "\n" as a line break).
@@ -39,6 +42,7 @@
 #include "core/benchmark_rates.h"
 #include "core/calendar.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,5 +122,24 @@ std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date st
 // The breakdown text of each segment, in order. An only segment and the first of several
 // open with a line feed; every text ends with one.
 std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result);
+
+// What one run of an interest tab shows, in the order the tab writes it. A run that
+// stops early leaves the later fields at their defaults.
+struct InterestTabView {
+    std::string intervalText; // Label3 or jiange
+    bool amountEmpty = false; // clear the echo, and nothing more
+    std::string message; // a message box, and nothing more
+    bool clearMemo = false;
+    std::optional<std::string> amountEcho; // the amount in capital numerals
+    std::vector<std::string> memoLines;
+    // A conversion error's message: the run ends with it, and the error box shows it.
+    std::string error;
+};
+
+InterestTabView DelayedInterestTabView(std::string_view amountText, Date start, Date end);
+
+// agreedRate empty: the benchmark rates.
+InterestTabView DamagesTabView(std::string_view amountText, std::string_view rateText,
+    std::optional<DamagesRateOption> agreedRate, Date start, Date end);
 
 } // namespace quilvar

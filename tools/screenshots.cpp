@@ -5,9 +5,9 @@
 //
 // It uses a temporary settings directory and never touches the user's files.
 
-#include "ui/Platform.h"
-#include "ui/ReferenceTexts.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/platform/Platform.h"
+#include "ui/tabs/ReferenceTabs.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,7 +27,7 @@ namespace {
 
 struct Scene {
     const char* file;
-    std::function<QWidget*(TForm1&)> prepare; // returns the widget to grab
+    std::function<QWidget*(MainWindow&)> prepare; // returns the widget to grab
     QByteArray holidaySettings = {};
     // For a dialog: the main-window command that opens it, after the amount below is typed.
     const char* dialogOpener = nullptr;
@@ -39,24 +39,24 @@ template <class T> T* Child(QObject& root, const char* name)
     return root.findChild<T*>(QString::fromLatin1(name));
 }
 
-void TypeAmount(TForm1& form, const char* amount)
+void TypeAmount(MainWindow& form, const char* amount)
 {
     auto* edit = Child<QLineEdit>(form, "edtBd");
     edit->clear();
     QTest::keyClicks(edit, QString::fromUtf8(amount));
 }
 
-void ShowTab(TForm1& form, const char* name)
+void ShowTab(MainWindow& form, const char* name)
 {
     Child<QTabWidget>(form, "PageControl1")->setCurrentWidget(Child<QWidget>(form, name));
 }
 
-void Click(TForm1& form, const char* name)
+void Click(MainWindow& form, const char* name)
 {
     QTest::mouseClick(Child<QWidget>(form, name), Qt::LeftButton);
 }
 
-void SetDate(TForm1& form, const char* name, QDate date)
+void SetDate(MainWindow& form, const char* name, QDate date)
 {
     Child<QDateEdit>(form, name)->setDate(date);
 }
@@ -81,44 +81,44 @@ int main(int argc, char* argv[])
 
     const std::vector<Scene> scenes = {
         { "main-window.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 TypeAmount(form, "250000");
                 return &form;
             } },
         { "acceptance-fee-digits.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 TypeAmount(form, "12345.67");
                 return &form;
             } },
         { "acceptance-fee-capital-half.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 Click(form, "RBhalf");
                 Click(form, "RBda");
                 TypeAmount(form, "1234567.89");
                 return &form;
             } },
         { "application-fee-digits.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet5");
                 TypeAmount(form, "896000");
                 return &form;
             } },
         { "application-fee-capital.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet5");
                 Click(form, "RadioButton5");
                 TypeAmount(form, "12345.67");
                 return &form;
             } },
         { "delayed-interest.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet4");
                 TypeAmount(form, "100000");
                 SetDate(form, "DateTimePickerstart", QDate(2014, 8, 1));
                 return &form;
             } },
         { "damages-agreed-rate.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet6");
                 Click(form, "RadioButton2");
                 SetDate(form, "DateTimePicker3", QDate(2015, 3, 1));
@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
                 return &form;
             } },
         { "damages-benchmark-rates.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet6");
                 Click(form, "RadioButton6");
                 SetDate(form, "DateTimePicker3", QDate(2015, 12, 31));
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
                 return &form;
             } },
         { "date-calculation.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet2");
                 TypeInto(form, "Edit2", "93");
                 return &form;
@@ -145,12 +145,12 @@ int main(int argc, char* argv[])
             "[holiday]\nnum=7\n1=20151001\n2=20151002\n3=20151003\n4=20151004\n5=20151005\n6=20151006\n"
             "7=20151007\n[notholiday]\nnum=1\n1=20151010\n" },
         { "decree.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet8");
                 return &form;
             } },
         { "fee-base-dialog.png",
-            [](TForm1&) -> QWidget* {
+            [](MainWindow&) -> QWidget* {
                 auto* dialog = QApplication::activeModalWidget();
                 TypeInto(*dialog, "Edit1", "80");
                 TypeInto(*dialog, "Edit2", "200");
@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
             },
             {}, "SpeedButtonjishu", "250000" },
         { "fee-allocation-dialog.png",
-            [](TForm1&) -> QWidget* {
+            [](MainWindow&) -> QWidget* {
                 auto* dialog = QApplication::activeModalWidget();
                 TypeInto(*dialog, "Edit1", "3333");
                 TypeInto(*dialog, "Edit2", "3333");
@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
             },
             {}, "SpeedButton11", "10000" },
         { "about.png",
-            [](TForm1& form) -> QWidget* {
+            [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet3");
                 return &form;
             } },
@@ -180,8 +180,8 @@ int main(int argc, char* argv[])
             if (file.open(QIODevice::WriteOnly))
                 file.write(scene.holidaySettings);
         }
-        auto form = CreateForms(platform,
-            Form1Environment { QDate(2015, 7, 1), settings.path().toStdString(), DefaultDataDirectory() });
+        auto form = std::make_unique<MainWindow>(platform,
+            WindowEnvironment { QDate(2015, 7, 1), settings.path().toStdString(), DefaultDataDirectory() });
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowExposed(form.get()))

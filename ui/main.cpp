@@ -1,9 +1,9 @@
 // Quilvar: court fees, interest and deadlines for civil litigation.
 
 #include "settings/settings_file.h"
-#include "ui/Platform.h"
-#include "ui/ReferenceTexts.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/platform/Platform.h"
+#include "ui/tabs/ReferenceTabs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,12 +44,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quilvar.Quilvar"));
     QtPlatform platform;
     try {
-        Form1Environment environment { QDate::currentDate(), quilvar::DefaultSettingsDirectory(),
+        WindowEnvironment environment { QDate::currentDate(), quilvar::DefaultSettingsDirectory(),
             DefaultDataDirectory() };
-        auto form1 = CreateForms(platform, std::move(environment));
+        MainWindow window(platform, std::move(environment));
         if (qgetenv("QUILVAR_QUIT_AFTER_FIRST_PAINT") == "1")
-            form1->installEventFilter(new QuitAfterFirstPaint(form1.get()));
-        form1->show();
+            window.installEventFilter(new QuitAfterFirstPaint(&window));
+        window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
         platform.ShowError(nullptr, QString::fromStdString(error.what()));

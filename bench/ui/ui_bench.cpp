@@ -2,8 +2,8 @@
 // starts, on every calculator tab, and from one change of the day count on the date tab.
 // Runs on the offscreen platform; prints one table row per case.
 
-#include "ui/Platform.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,7 +27,7 @@ template <class T> T* Child(QObject& root, const char* name)
 
 struct Case {
     const char* name;
-    std::function<void(TForm1&)> prepare;
+    std::function<void(MainWindow&)> prepare;
     const char* editName; // the edit that takes the keys
     const char* text; // its text before the keys
 };
@@ -67,14 +67,14 @@ int main(int argc, char* argv[])
     const int keys = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2000;
 
     const auto tab = [](const char* name) {
-        return [name](TForm1& form) {
+        return [name](MainWindow& form) {
             Child<QTabWidget>(form, "PageControl1")->setCurrentWidget(Child<QWidget>(form, name));
         };
     };
     const std::vector<Case> cases = {
         { "受理费 (acceptance fee)", tab("TabSheet1"), "edtBd", "1234567" },
         { "受理费, 大写 减半",
-            [&](TForm1& form) {
+            [&](MainWindow& form) {
                 tab("TabSheet1")(form);
                 Child<QRadioButton>(form, "RBhalf")->click();
                 Child<QRadioButton>(form, "RBda")->click();
@@ -82,13 +82,13 @@ int main(int argc, char* argv[])
             "edtBd", "1234567" },
         { "申请费 (application fees)", tab("TabSheet5"), "edtBd", "1234567" },
         { "迟延利息 (delayed interest)",
-            [&](TForm1& form) {
+            [&](MainWindow& form) {
                 tab("TabSheet4")(form);
                 Child<QDateEdit>(form, "DateTimePickerstart")->setDate(QDate(2014, 8, 1));
             },
             "edtBd", "1234567" },
         { "违约金, 月利率 (agreed rate)",
-            [&](TForm1& form) {
+            [&](MainWindow& form) {
                 tab("TabSheet6")(form);
                 Child<QRadioButton>(form, "RadioButton2")->click();
                 Child<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(2014, 11, 22));
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
             },
             "edtBd", "1234567" },
         { "违约金, 基准利率 1991-04-21..2026-12-31",
-            [&](TForm1& form) {
+            [&](MainWindow& form) {
                 tab("TabSheet6")(form);
                 Child<QRadioButton>(form, "RadioButton6")->click();
                 Child<QDateEdit>(form, "DateTimePicker3")->setDate(QDate(2026, 12, 31));
@@ -110,8 +110,8 @@ int main(int argc, char* argv[])
     SilentPlatform platform;
     for (const Case& c : cases) {
         QTemporaryDir settings;
-        auto form = CreateForms(
-            platform, Form1Environment { QDate(2026, 12, 15), settings.path().toStdString(), {} });
+        auto form = std::make_unique<MainWindow>(
+            platform, WindowEnvironment { QDate(2026, 12, 15), settings.path().toStdString(), {} });
         form->show();
         c.prepare(*form);
         auto* edit = Child<QLineEdit>(*form, c.editName);

@@ -1,7 +1,7 @@
 // A platform that records what the forms would have shown or started.
 #pragma once
 
-#include "ui/Platform.h"
+#include "ui/platform/Platform.h"
 
 #include <QStringList>
 #include <QUrl>

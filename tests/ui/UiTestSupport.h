@@ -1,19 +1,25 @@
-// Helpers for driving the real forms on the offscreen platform.
+// Helpers for driving the real window and dialogs on the offscreen platform, shared by
+// every UI test.
 #pragma once
 
 #include "tests/ui/RecordingPlatform.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
+#include <QByteArray>
+#include <QDate>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
+class QDialog;
+class QLineEdit;
+
+// The named control under root; the test ends at once when there is none.
 template <class T> T* Find(QObject* root, const char* name)
 {
     T* child = root->findChild<T*>(QString::fromLatin1(name));
@@ -22,59 +28,38 @@ template <class T> T* Find(QObject* root, const char* name)
     return child;
 }
 
-inline void Activate(QWidget* window)
-{
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(window, &activate);
-}
+// As when the user comes back to the window.
+void Activate(QWidget* window);
 
-inline void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
+void WriteFile(const QString& path, const QByteArray& content);
+QByteArray ReadFile(const QString& path);
 
-// Clicks a main-window command that opens a modal dialog and runs the body inside the
-// dialog's own event loop. The dialog is closed after the body, whatever it did or
-// failed, so no modal loop is left running. Returns whether the dialog opened.
-inline bool WhileDialogOpen(QWidget* opener, QDialog* dialog, const std::function<void()>& body)
-{
-    bool opened = false;
-    QTimer inside;
-    inside.setSingleShot(true);
-    QObject::connect(&inside, &QTimer::timeout, dialog, [&] {
-        opened = dialog->isVisible();
-        if (opened)
-            body();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    inside.start(0);
-    QTest::mouseClick(opener, Qt::LeftButton);
-    return opened;
-}
+// Replaces an edit's text key by key, as the user does after selecting it all.
+void TypeInto(QLineEdit* edit, const QString& text);
+void TypeAmount(QWidget* window, const QString& text);
+void Click(QObject* root, const char* name);
+void ShowTab(QWidget* window, const char* pageName);
 
-// The real forms over a temporary settings directory, with "today" pinned.
-struct FormsUnderTest {
-    explicit FormsUnderTest(QDate today = QDate(2015, 7, 1), QString dataDirectory = QString())
-    {
-        if (dataDirectory.isNull())
-            dataDirectory = QStringLiteral(QUILVAR_SHARED_REFERENCE_DIR);
-        form1 = CreateForms(
-            platform, Form1Environment { today, settings.path().toStdString(), std::move(dataDirectory) });
-        form1->show();
-        form1->activateWindow();
-        if (!QTest::qWaitForWindowActive(form1.get()))
-            Activate(form1.get());
-    }
+QString LabelText(QObject* root, const char* name);
+QString Caption(QObject* root, const char* name);
+QStringList Captions(QObject* root, std::initializer_list<const char*> names);
+QStringList Captions(QObject* root, const QStringList& names);
+QStringList MemoLines(QObject* root, const char* name);
+QStringList ToStringList(const std::vector<std::string>& lines);
 
-    QString SettingsPath(const char* name) const
-    {
-        return QDir(settings.path()).filePath(QString::fromLatin1(name));
-    }
+// Clicks a command that opens a modal dialog and runs the body inside the dialog's own
+// event loop. The dialog is closed after the body, whatever it did or failed, so no
+// modal loop is left running. Returns whether the dialog opened.
+bool WhileDialogOpen(QWidget* opener, QDialog* dialog, const std::function<void()>& body);
+
+// The real window over a temporary settings directory, with "today" pinned; the decree
+// is looked for beside the project unless another data directory is given.
+struct WindowUnderTest {
+    explicit WindowUnderTest(QDate today = QDate(2015, 7, 1), QString dataDirectory = QString());
+
+    QString SettingsPath(const char* name) const;
 
     QTemporaryDir settings;
     RecordingPlatform platform;
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<MainWindow> window;
 };

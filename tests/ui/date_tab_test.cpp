@@ -1,5 +1,5 @@
 #include "tests/ui/UiTestSupport.h"
-#include "ui/Widgets.h"
+#include "ui/widgets/UpDownArrows.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -11,9 +11,9 @@
 
 namespace {
 
-struct DateTab {
-    explicit DateTab(FormsUnderTest& forms)
-        : form(Shown(forms.form1.get()))
+struct DateTabDriver {
+    explicit DateTabDriver(WindowUnderTest& fixture)
+        : form(Shown(fixture.window.get()))
         , from(Find<QDateEdit>(form, "fromCalendar"))
         , days(Find<QLineEdit>(form, "Edit2"))
         , deadline(Find<QDateEdit>(form, "GGdate"))
@@ -23,23 +23,18 @@ struct DateTab {
     }
 
     // The tab is built when it is first shown.
-    static TForm1* Shown(TForm1* form)
+    static MainWindow* Shown(MainWindow* form)
     {
-        Find<QTabWidget>(form, "PageControl1")->setCurrentWidget(Find<QWidget>(form, "TabSheet2"));
+        ShowTab(form, "TabSheet2");
         return form;
     }
 
-    QString Text(const char* label) const { return Find<QLabel>(form, label)->text(); }
+    QString Text(const char* label) const { return LabelText(form, label); }
 
     // The user picks a date in a picker.
     static void Pick(QDateEdit* picker, QDate date) { picker->setDate(date); }
 
-    void TypeDays(const QString& text)
-    {
-        days->selectAll();
-        QTest::keyClick(days, Qt::Key_Backspace);
-        QTest::keyClicks(days, text);
-    }
+    void TypeDays(const QString& text) { TypeInto(days, text); }
 
     void Expect(QDate date, const QString& weekday, const QString& note, const QString& span) const
     {
@@ -50,7 +45,7 @@ struct DateTab {
         QCOMPARE(calendar->selectedDate(), date);
     }
 
-    TForm1* form;
+    MainWindow* form;
     QDateEdit* from;
     QLineEdit* days;
     QDateEdit* deadline;
@@ -68,8 +63,8 @@ class DateTabTest : public QObject {
 private slots:
     void startsOnTodayWithNothingComputed()
     {
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         QVERIFY(tab.from->isVisible() && tab.days->isVisible() && tab.calendar->isVisible());
         QCOMPARE(tab.from->date(), QDate(2015, 7, 1));
         QCOMPARE(tab.deadline->date(), QDate(2015, 7, 1));
@@ -128,20 +123,19 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, span);
         QFETCH(int, arrows);
-        FormsUnderTest forms(start);
-        if (!set.isEmpty())
-            WriteFile(forms.SettingsPath("set"), set);
-        DateTab tab(forms);
+        WindowUnderTest fixture(start);
+        WriteFile(fixture.SettingsPath("set"), set);
+        DateTabDriver tab(fixture);
         tab.TypeDays(count);
         tab.Expect(deadline, weekday, note, span);
         QCOMPARE(tab.arrows->position(), arrows);
-        QVERIFY(forms.platform.messages.isEmpty());
+        QVERIFY(fixture.platform.messages.isEmpty());
     }
 
     void theArrowsStepFromTheirOwnPosition()
     {
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("20000"));
         QCOMPARE(tab.arrows->position(), 10000);
         QTest::mouseClick(Find<QWidget>(tab.arrows, "down"), Qt::LeftButton);
@@ -154,8 +148,8 @@ private slots:
 
     void aPastedNegativeCountGoesBackwards()
     {
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         tab.days->selectAll();
         tab.days->insert(QStringLiteral("-1"));
         tab.Expect(QDate(2015, 6, 30), QStringLiteral("星期二"), QString(), QStringLiteral("-1年11个月29天"));
@@ -175,22 +169,22 @@ private slots:
     void badCountsResetToZero()
     {
         QFETCH(QString, pasted);
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("15"));
         tab.days->selectAll();
         tab.days->insert(pasted);
-        QCOMPARE(forms.platform.messages, QStringList { QStringLiteral("填写有误，系统恢复默认值") });
+        QCOMPARE(fixture.platform.messages, QStringList { QStringLiteral("填写有误，系统恢复默认值") });
         QCOMPARE(tab.days->text(), QStringLiteral("0"));
         QCOMPARE(tab.arrows->position(), 0);
         tab.Expect(QDate(2015, 7, 1), QStringLiteral("星期三"), QString(), QStringLiteral("0年0个月0天"));
-        QVERIFY(forms.platform.errors.isEmpty());
+        QVERIFY(fixture.platform.errors.isEmpty());
     }
 
     void enterEmptiesTheCountAndClearsOnlyTheSpan()
     {
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("15"));
         QTest::keyClick(tab.days, Qt::Key_Return);
         QCOMPARE(tab.days->text(), QString());
@@ -239,10 +233,10 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, span);
         QFETCH(int, arrows);
-        FormsUnderTest forms(start);
-        DateTab tab(forms);
+        WindowUnderTest fixture(start);
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("5"));
-        DateTab::Pick(tab.deadline, picked);
+        DateTabDriver::Pick(tab.deadline, picked);
         QCOMPARE(tab.days->text(), count);
         tab.Expect(picked, weekday, note, span);
         QCOMPARE(tab.arrows->position(), arrows);
@@ -250,25 +244,25 @@ private slots:
 
     void aDeadlineBeforeTheStartIsRefusedInTheSpanLabel()
     {
-        FormsUnderTest forms(QDate(2015, 3, 15));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 3, 15));
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("7"));
-        DateTab::Pick(tab.deadline, QDate(2015, 3, 14));
+        DateTabDriver::Pick(tab.deadline, QDate(2015, 3, 14));
         QCOMPARE(tab.Text("Label2"), QStringLiteral("错误：终止日期早于起始日期,请更正"));
         QCOMPARE(tab.days->text(), QStringLiteral("7"));
         QCOMPARE(tab.Text("Label13"), QStringLiteral("星期日"));
         QCOMPARE(tab.calendar->selectedDate(), QDate(2015, 3, 22));
-        QVERIFY(forms.platform.messages.isEmpty());
+        QVERIFY(fixture.platform.messages.isEmpty());
 
-        DateTab::Pick(tab.from, QDate(2015, 3, 1)); // a new start recomputes and replaces the error
+        DateTabDriver::Pick(tab.from, QDate(2015, 3, 1)); // a new start recomputes and replaces the error
         tab.Expect(QDate(2015, 3, 8), QStringLiteral("星期日"), QStringLiteral("假日 "),
             QStringLiteral("0年0个月7天"));
     }
 
     void theTabIgnoresTheAmountAndTabSwitchesAndCodeSetDates()
     {
-        FormsUnderTest forms(QDate(2015, 7, 1));
-        DateTab tab(forms);
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        DateTabDriver tab(fixture);
         tab.TypeDays(QStringLiteral("15"));
         const QString span = tab.Text("Label2");
         QTest::keyClicks(Find<QLineEdit>(tab.form, "edtBd"), QStringLiteral("100"));

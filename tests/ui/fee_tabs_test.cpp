@@ -12,31 +12,6 @@
 
 namespace {
 
-QString Caption(QObject* root, const char* name)
-{
-    return Find<QToolButton>(root, name)->text();
-}
-
-QStringList Captions(QObject* root, std::initializer_list<const char*> names)
-{
-    QStringList captions;
-    for (const char* name : names)
-        captions << Caption(root, name);
-    return captions;
-}
-
-void TypeAmount(TForm1* form, const QString& amount)
-{
-    auto* edit = Find<QLineEdit>(form, "edtBd");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClicks(edit, amount);
-}
-
-void Click(QObject* root, const char* name)
-{
-    QTest::mouseClick(Find<QWidget>(root, name), Qt::LeftButton);
-}
-
 const std::initializer_list<const char*> kAcceptanceSlots
     = { "SpeedButton3", "SpeedButton5", "SpeedButton6" };
 const std::initializer_list<const char*> kApplicationSlots
@@ -53,20 +28,25 @@ private slots:
         QTest::addColumn<bool>("half");
         QTest::addColumn<bool>("capital");
         QTest::addColumn<QStringList>("fees");
+        QTest::addColumn<QString>("echo");
+        const QString echo12345 = QStringLiteral("一万二千三百四十五元六角七分");
         QTest::newRow("12345.67 full digits")
-            << "12345.67" << false << false << QStringList { "108.64", "50.00", "100.00" };
-        QTest::newRow("250000 full digits")
-            << "250000" << false << false << QStringList { "5050.00", "300.00", "1350.00" };
+            << "12345.67" << false << false << QStringList { "108.64", "50.00", "100.00" } << echo12345;
+        QTest::newRow("250000 full digits") << "250000" << false << false
+                                            << QStringList { "5050.00", "300.00", "1350.00" } << "二十五万元";
         QTest::newRow("30000000 full digits")
-            << "30000000" << false << false << QStringList { "191800.00", "149050.00", "150100.00" };
+            << "30000000" << false << false << QStringList { "191800.00", "149050.00", "150100.00" }
+            << "三千万元";
         QTest::newRow("100000 half digits")
-            << "100000" << true << false << QStringList { "1150.00", "25.00", "300.00" };
+            << "100000" << true << false << QStringList { "1150.00", "25.00", "300.00" } << "一十万元";
         QTest::newRow("100000 full capital")
-            << "100000" << false << true << QStringList { "二千三百元", "五十元", "六百元" };
-        QTest::newRow("100000 half capital")
-            << "100000" << true << true << QStringList { "一千一百五十元", "二十五元", "三百元" };
+            << "100000" << false << true << QStringList { "二千三百元", "五十元", "六百元" } << "一十万元";
+        QTest::newRow("100000 half capital") << "100000" << true << true
+                                             << QStringList { "一千一百五十元", "二十五元", "三百元" }
+                                             << "一十万元";
         QTest::newRow("12345.67 full capital")
-            << "12345.67" << false << true << QStringList { "一百零八元六角四分", "五十元", "一百元" };
+            << "12345.67" << false << true << QStringList { "一百零八元六角四分", "五十元", "一百元" }
+            << echo12345;
     }
 
     void acceptanceFees()
@@ -75,32 +55,31 @@ private slots:
         QFETCH(bool, half);
         QFETCH(bool, capital);
         QFETCH(QStringList, fees);
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        if (half)
-            Click(form, "RBhalf");
-        if (capital)
-            Click(form, "RBda");
+        QFETCH(QString, echo);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        Click(form, half ? "RBhalf" : "RBall");
+        Click(form, capital ? "RBda" : "RBxiao");
         TypeAmount(form, amount);
         QCOMPARE(Captions(form, kAcceptanceSlots), fees);
         QCOMPARE(Find<QLabel>(form, "Label26")->isVisible(), half);
-        if (amount == QStringLiteral("12345.67"))
-            QCOMPARE(Find<QLabel>(form, "Label24")->text(), QStringLiteral("一万二千三百四十五元六角七分"));
+        QCOMPARE(LabelText(form, "Label24"), echo);
         QVERIFY(Find<QLineEdit>(form, "edtBd")->hasFocus());
     }
 
     void halvingNeverCompounds()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         TypeAmount(form, "100000");
         for (int i = 0; i < 3; ++i) {
             Click(form, "RBhalf");
             Click(form, "RBhalf");
             QCOMPARE(Captions(form, kAcceptanceSlots), (QStringList { "1150.00", "25.00", "300.00" }));
-            QCOMPARE(form->PropertyFee, 1150.0);
-            QCOMPARE(form->DivorceFee, 25.0);
-            QCOMPARE(form->PersonalityFee, 300.0);
+            const quilvar::AcceptanceFees& kept = form->AcceptanceFeesShown();
+            QCOMPARE(kept.property, 1150.0);
+            QCOMPARE(kept.divorce, 25.0);
+            QCOMPARE(kept.personality, 300.0);
             Click(form, "RBall");
             QCOMPARE(Captions(form, kAcceptanceSlots), (QStringList { "2300.00", "50.00", "600.00" }));
             QVERIFY(!Find<QLabel>(form, "Label26")->isVisible());
@@ -110,41 +89,49 @@ private slots:
     void unusableAmountsAreDroppedSilently_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("letter") << "a";
-        QTest::newRow("zero") << "0";
-        QTest::newRow("lone minus") << "-";
-        QTest::newRow("pasted negative") << "-5";
-        QTest::newRow("pasted full-width digits") << "１２";
-        QTest::newRow("pasted unit") << "12元";
-        QTest::newRow("pasted blanks") << "   ";
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("resultSlots");
+        QTest::addColumn<QStringList>("fees"); // as left from 5000
+        QTest::addColumn<double>("keptPropertyFee");
+        const QStringList acceptance = { "SpeedButton3", "SpeedButton5", "SpeedButton6" };
+        const QStringList application = { "SpeedButton4", "SpeedButton7", "SpeedButton8" };
+        const std::pair<const char*, const char*> texts[] = { { "letter", "a" }, { "zero", "0" },
+            { "lone minus", "-" }, { "pasted negative", "-5" }, { "pasted full-width digits", "１２" },
+            { "pasted unit", "12元" }, { "pasted blanks", "   " } };
+        for (const auto& [name, text] : texts) {
+            QTest::addRow("%s on 受理费", name)
+                << QString::fromUtf8(text) << "TabSheet1" << acceptance << QStringList { "50.00", "50.00", "100.00" } << 50.0;
+            QTest::addRow("%s on 申请费", name)
+                << QString::fromUtf8(text) << "TabSheet5" << application << QStringList { "50.00", "70.00", "16.67" } << 0.0;
+        }
     }
 
     void unusableAmountsAreDroppedSilently()
     {
         QFETCH(QString, typed);
-        for (int tab : { 0, 1 }) {
-            FormsUnderTest forms;
-            TForm1* form = forms.form1.get();
-            Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(tab);
-            TypeAmount(form, "5000");
-            const QStringList before = Captions(form, tab == 0 ? kAcceptanceSlots : kApplicationSlots);
-            auto* edit = Find<QLineEdit>(form, "edtBd");
-            QTest::keyClick(edit, Qt::Key_Return);
-            edit->insert(typed); // typed or pasted: one change of the text
-            QCOMPARE(edit->text(), QString());
-            QCOMPARE(Find<QLabel>(form, "Label24")->text(), QString());
-            QCOMPARE(Captions(form, tab == 0 ? kAcceptanceSlots : kApplicationSlots), before);
-            QVERIFY(forms.platform.messages.isEmpty());
-            QVERIFY(forms.platform.errors.isEmpty());
-            if (tab == 0)
-                QCOMPARE(form->PropertyFee, 50.0);
-        }
+        QFETCH(QString, page);
+        QFETCH(QStringList, resultSlots);
+        QFETCH(QStringList, fees);
+        QFETCH(double, keptPropertyFee);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, page.toLatin1().constData());
+        TypeAmount(form, "5000");
+        auto* edit = Find<QLineEdit>(form, "edtBd");
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->insert(typed); // typed or pasted: one change of the text
+        QCOMPARE(edit->text(), QString());
+        QCOMPARE(LabelText(form, "Label24"), QString());
+        QCOMPARE(Captions(form, resultSlots), fees);
+        QVERIFY(fixture.platform.messages.isEmpty());
+        QVERIFY(fixture.platform.errors.isEmpty());
+        QCOMPARE(form->AcceptanceFeesShown().property, keptPropertyFee);
     }
 
     void aSlotClickCopiesExactlyItsCaption()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         TypeAmount(form, "100000");
         Click(form, "SpeedButton3");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2300.00"));
@@ -158,14 +145,14 @@ private slots:
 
     void hoveringASlotPaintsItsRowName()
     {
-        FormsUnderTest forms;
-        Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(1);
+        WindowUnderTest fixture;
+        Find<QTabWidget>(fixture.window.get(), "PageControl1")->setCurrentIndex(1);
         const auto colorOf = [&](const char* name) {
-            return Find<QWidget>(forms.form1.get(), name)->palette().color(QPalette::WindowText);
+            return Find<QWidget>(fixture.window.get(), name)->palette().color(QPalette::WindowText);
         };
         for (const auto& [slot, row] : { std::pair { "SpeedButton3", "SpeedButton11" },
                  std::pair { "SpeedButton6", "SpeedButton13" }, std::pair { "SpeedButton7", "Label20" } }) {
-            QWidget* slotWidget = Find<QWidget>(forms.form1.get(), slot);
+            QWidget* slotWidget = Find<QWidget>(fixture.window.get(), slot);
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
             QApplication::sendEvent(slotWidget, &enter);
             QCOMPARE(colorOf(row), QColor(Qt::red));
@@ -173,14 +160,14 @@ private slots:
             QApplication::sendEvent(slotWidget, &leave);
             QCOMPARE(colorOf(row), QColor(Qt::black));
         }
-        QCOMPARE(Find<QToolButton>(forms.form1.get(), "SpeedButton3")->toolTip(),
+        QCOMPARE(Find<QToolButton>(fixture.window.get(), "SpeedButton3")->toolTip(),
             QStringLiteral("点击此处，自动复制计算结果"));
     }
 
     void theKeyboardReachesEveryRowNameAndFigure()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         TypeAmount(form, "100000");
         QStringList visited;
         for (int i = 0; i < 9; ++i) {
@@ -196,22 +183,22 @@ private slots:
 
     void theFeeBasesComeFromTheSettingsFile()
     {
-        FormsUnderTest forms;
-        WriteFile(forms.SettingsPath("set2"), "[qdv]\nlihun=300\nrenge=500\n");
-        TypeAmount(forms.form1.get(), "1000");
+        WindowUnderTest fixture;
+        WriteFile(fixture.SettingsPath("set2"), "[qdv]\nlihun=300\nrenge=500\n");
+        TypeAmount(fixture.window.get(), "1000");
         QCOMPARE(
-            Captions(forms.form1.get(), kAcceptanceSlots), (QStringList { "50.00", "300.00", "500.00" }));
-        QCOMPARE(Caption(forms.form1.get(), "SpeedButtonjishu"), QStringLiteral("离婚300元 人格权500元"));
+            Captions(fixture.window.get(), kAcceptanceSlots), (QStringList { "50.00", "300.00", "500.00" }));
+        QCOMPARE(Caption(fixture.window.get(), "SpeedButtonjishu"), QStringLiteral("离婚300元 人格权500元"));
     }
 
     void rightClickOnHalfSaysOkAndChangesNothing()
     {
-        FormsUnderTest forms;
-        auto* half = Find<QRadioButton>(forms.form1.get(), "RBhalf");
+        WindowUnderTest fixture;
+        auto* half = Find<QRadioButton>(fixture.window.get(), "RBhalf");
         emit half->customContextMenuRequested(QPoint(2, 2));
-        QCOMPARE(forms.platform.messages, QStringList { "ok" });
+        QCOMPARE(fixture.platform.messages, QStringList { "ok" });
         QVERIFY(!half->isChecked());
-        QVERIFY(Find<QRadioButton>(forms.form1.get(), "RBall")->isChecked());
+        QVERIFY(Find<QRadioButton>(fixture.window.get(), "RBall")->isChecked());
     }
 
     void applicationFees_data()
@@ -219,15 +206,19 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("capital");
         QTest::addColumn<QStringList>("fees");
-        QTest::newRow("1001") << "1001" << false << QStringList { "50.00", "30.01", "16.67" };
-        QTest::newRow("12345.67") << "12345.67" << false << QStringList { "85.19", "143.46", "36.21" };
-        QTest::newRow("896000") << "896000" << false << QStringList { "11360.00", "5000.00", "4253.33" };
-        QTest::newRow("20000000") << "20000000" << false << QStringList { "87400.00", "5000.00", "47266.67" };
-        QTest::newRow("5000 capital")
-            << "5000" << true << QStringList { "五十元", "七十元", "一十六元六角七分" };
+        QTest::addColumn<QString>("executionInDigits"); // after switching back to 小写
+        QTest::newRow("1001") << "1001" << false << QStringList { "50.00", "30.01", "16.67" } << "50.00";
+        QTest::newRow("12345.67") << "12345.67" << false << QStringList { "85.19", "143.46", "36.21" }
+                                  << "85.19";
+        QTest::newRow("896000") << "896000" << false << QStringList { "11360.00", "5000.00", "4253.33" }
+                                << "11360.00";
+        QTest::newRow("20000000") << "20000000" << false
+                                  << QStringList { "87400.00", "5000.00", "47266.67" } << "87400.00";
+        QTest::newRow("5000 capital") << "5000" << true
+                                      << QStringList { "五十元", "七十元", "一十六元六角七分" } << "50.00";
         QTest::newRow("12345.67 capital")
             << "12345.67" << true
-            << QStringList { "八十五元一角九分", "一百四十三元四角六分", "三十六元二角一分" };
+            << QStringList { "八十五元一角九分", "一百四十三元四角六分", "三十六元二角一分" } << "85.19";
     }
 
     void applicationFees()
@@ -235,27 +226,24 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(bool, capital);
         QFETCH(QStringList, fees);
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        QFETCH(QString, executionInDigits);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         QTest::mouseClick(Find<QTabWidget>(form, "PageControl1")->tabBar(), Qt::LeftButton, {},
             Find<QTabWidget>(form, "PageControl1")->tabBar()->tabRect(1).center());
-        if (capital)
-            Click(form, "RadioButton5");
+        Click(form, capital ? "RadioButton5" : "RadioButton4");
         TypeAmount(form, amount);
         QCOMPARE(Captions(form, kApplicationSlots), fees);
         QVERIFY(Find<QWidget>(form, "SpeedButton4")->isVisible());
         QVERIFY(!Find<QWidget>(form, "Button2")->isVisible());
-        if (capital) {
-            Click(form, "RadioButton4");
-            QCOMPARE(Caption(form, "SpeedButton4"),
-                amount == QStringLiteral("5000") ? QStringLiteral("50.00") : QStringLiteral("85.19"));
-        }
+        Click(form, "RadioButton4");
+        QCOMPARE(Caption(form, "SpeedButton4"), executionInDigits);
     }
 
     void theAmountTypedOnAnotherTabShowsOnTheSwitchBack()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         auto* pages = Find<QTabWidget>(form, "PageControl1");
         pages->setCurrentIndex(4);
         TypeAmount(form, "100000");

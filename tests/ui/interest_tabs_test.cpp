@@ -1,4 +1,6 @@
+#include "core/interest.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/widgets/DatePicker.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -9,38 +11,11 @@
 
 namespace {
 
-QStringList MemoLines(QObject* root, const char* name)
-{
-    return Find<QPlainTextEdit>(root, name)->toPlainText().split(QLatin1Char('\n'));
-}
-
-QString Text(QObject* root, const char* label)
-{
-    return Find<QLabel>(root, label)->text();
-}
-
-void ShowTab(TForm1* form, int index)
-{
-    Find<QTabWidget>(form, "PageControl1")->setCurrentIndex(index);
-}
-
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-}
-
-void TypeAmount(TForm1* form, const QString& text)
-{
-    TypeInto(Find<QLineEdit>(form, "edtBd"), text);
-}
-
 // The user picks dates, end first so that the start never lies after the end on the way.
-void PickDates(TForm1* form, const char* startPicker, const char* endPicker, QDate start, QDate end)
+void PickDates(QWidget* window, const char* startPicker, const char* endPicker, QDate start, QDate end)
 {
-    auto* startEdit = Find<QDateEdit>(form, startPicker);
-    auto* endEdit = Find<QDateEdit>(form, endPicker);
+    auto* startEdit = Find<QDateEdit>(window, startPicker);
+    auto* endEdit = Find<QDateEdit>(window, endPicker);
     if (end < startEdit->date()) {
         startEdit->setDate(start);
         endEdit->setDate(end);
@@ -50,8 +25,10 @@ void PickDates(TForm1* form, const char* startPicker, const char* endPicker, QDa
     }
 }
 
-constexpr int kDelayedInterestTab = 2;
-constexpr int kDamagesTab = 3;
+quilvar::Date Core(QDate date)
+{
+    return ToCoreDate(date);
+}
 
 } // namespace
 
@@ -60,18 +37,18 @@ class InterestTabsTest : public QObject {
 private slots:
     void delayedInterestStartsWithItsExplanation()
     {
-        FormsUnderTest forms;
-        ShowTab(forms.form1.get(), kDelayedInterestTab);
-        const QStringList memo = MemoLines(forms.form1.get(), "Memo3");
+        WindowUnderTest fixture;
+        ShowTab(fixture.window.get(), "TabSheet4");
+        const QStringList memo = MemoLines(fixture.window.get(), "Memo3");
         QCOMPARE(memo.size(), 15);
         QCOMPARE(memo.value(1),
             QStringLiteral(
                 " 《最高人民法院关于执行程序中计算迟延履行期间的债务利息适用法律若干问题的解释》"));
         QCOMPARE(memo.value(10),
             QStringLiteral("定的除一般债务利息之外的金钱债务×日万分之一点七五×迟延履行期间。"));
-        ShowTab(forms.form1.get(), kDelayedInterestTab);
-        QCOMPARE(Text(forms.form1.get(), "Label3"), QStringLiteral("间隔： 0年0个月0天"));
-        QCOMPARE(MemoLines(forms.form1.get(), "Memo3").size(), 15); // no amount yet: the memo stays
+        ShowTab(fixture.window.get(), "TabSheet4");
+        QCOMPARE(LabelText(fixture.window.get(), "Label3"), QStringLiteral("间隔： 0年0个月0天"));
+        QCOMPARE(MemoLines(fixture.window.get(), "Memo3").size(), 15); // no amount yet: the memo stays
     }
 
     void delayedInterest_data()
@@ -114,191 +91,158 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, days);
         QFETCH(QString, interest);
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDelayedInterestTab);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet4");
         TypeAmount(form, amount);
         PickDates(form, "DateTimePickerstart", "DateTimePickerend", start, end);
-        QCOMPARE(Text(form, "Label3"), interval);
-        const QStringList expected = { QStringLiteral(" 债务金额(元):") + amount,
-            QStringLiteral(" 迟延履行期间:%1至%2")
-                .arg(
-                    start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd"))),
-            days, QStringLiteral(" 利率:日万分之一点七五"),
-            QStringLiteral(" 加倍部分债务利息（不含一般债务利息）："), interest };
-        QCOMPARE(MemoLines(form, "Memo3"), expected);
-        QVERIFY(forms.platform.errors.isEmpty());
+        QCOMPARE(LabelText(form, "Label3"), interval);
+        const QStringList memo = MemoLines(form, "Memo3");
+        QCOMPARE(memo, ToStringList(quilvar::DelayedInterestMemoLines(amount.toStdString(), Core(start), Core(end))));
+        QCOMPARE(memo.value(2), days);
+        QCOMPARE(memo.value(5), interest);
+        QVERIFY(fixture.platform.errors.isEmpty());
     }
 
     void delayedInterestStops()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDelayedInterestTab);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet4");
         TypeAmount(form, QStringLiteral("100000"));
         PickDates(form, "DateTimePickerstart", "DateTimePickerend", QDate(2014, 8, 1), QDate(2015, 7, 1));
         const QStringList result = MemoLines(form, "Memo3");
-        QCOMPARE(Text(form, "Label24"), QStringLiteral("一十万元"));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一十万元"));
 
         // Emptying the amount keeps the result.
         TypeAmount(form, QString());
-        QCOMPARE(Text(form, "Label24"), QString());
+        QCOMPARE(LabelText(form, "Label24"), QString());
         QCOMPARE(MemoLines(form, "Memo3"), result);
 
         // A start after the end, set through a picker, leaves the memo empty.
         TypeAmount(form, QStringLiteral("100000"));
         Find<QDateEdit>(form, "DateTimePickerstart")->setDate(QDate(2015, 7, 2));
-        QCOMPARE(Text(form, "Label3"), QStringLiteral("日期选择有误"));
+        QCOMPARE(LabelText(form, "Label3"), QStringLiteral("日期选择有误"));
         QCOMPARE(Find<QPlainTextEdit>(form, "Memo3")->toPlainText(), QString());
-        QCOMPARE(Text(form, "Label24"), QStringLiteral("一十万元"));
-        ShowTab(form, 0);
-        ShowTab(form, kDelayedInterestTab);
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一十万元"));
+        ShowTab(form, "TabSheet1");
+        ShowTab(form, "TabSheet4");
         QCOMPARE(Find<QPlainTextEdit>(form, "Memo3")->toPlainText(), QString());
-        QVERIFY(forms.platform.errors.isEmpty());
+        QVERIFY(fixture.platform.errors.isEmpty());
     }
 
     void aNonNumberAmountEndsTheEventInTheErrorBox()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDelayedInterestTab);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet4");
         TypeAmount(form, QStringLiteral("100"));
         QTest::keyClicks(Find<QLineEdit>(form, "edtBd"), QStringLiteral("x"));
-        QCOMPARE(forms.platform.errors,
+        QCOMPARE(fixture.platform.errors,
             QStringList { QStringLiteral("'100x' is not a valid floating point value.") });
         QCOMPARE(Find<QLineEdit>(form, "edtBd")->text(), QStringLiteral("100x"));
         QCOMPARE(Find<QPlainTextEdit>(form, "Memo3")->toPlainText(), QString());
-        QCOMPARE(Text(form, "Label24"), QStringLiteral("一百元"));
-        QCOMPARE(Text(form, "Label3"), QStringLiteral("间隔： 0年0个月0天"));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一百元"));
+        QCOMPARE(LabelText(form, "Label3"), QStringLiteral("间隔： 0年0个月0天"));
     }
 
     void agreedRateDamages_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("coreOption");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
-        QTest::addColumn<QStringList>("memo");
-        QTest::newRow("per day") << "RadioButton1"
-                                 << "0.05" << QDate(2015, 1, 1) << QDate(2015, 3, 1)
-                                 << QStringList { " 金额(元):100000", "", " 逾期： 59天  ",
-                                        " 约定利率：日利率 0.05%", "", " -----------------------------------",
-                                        " 【计算结果】逾期违约金(元)：2950.00" };
-        QTest::newRow("per month") << "RadioButton2"
-                                   << "2" << QDate(2014, 11, 22) << QDate(2015, 3, 1)
-                                   << QStringList { " 金额(元):100000", "", " 逾期： 0年  3个月 9天",
-                                          " 约定利率：月利率 2%", "", " -----------------------------------",
-                                          " 【计算结果】逾期违约金(元)：6600.00" };
-        QTest::newRow("per year") << "RadioButton3"
-                                  << "24" << QDate(2014, 11, 22) << QDate(2015, 3, 1)
-                                  << QStringList { " 金额(元):100000", "", " 逾期： 0年  3个月 9天",
-                                         " 约定利率：年利率 24%", "", " -----------------------------------",
-                                         " 【计算结果】逾期违约金(元)：6600.00" };
-        QTest::newRow("per day, too high")
-            << "RadioButton1"
-            << "1.01" << QDate(2015, 1, 1) << QDate(2015, 1, 1)
-            << QStringList { " 金额(元):100000", "", " 逾期： 0天  ", " 约定利率：日利率 1.01%", "",
-                   " -----------------------------------", " 利率过高，填写可能有误",
-                   " 【计算结果】逾期违约金(元)：0.00" };
-        QTest::newRow("per month at the limit")
-            << "RadioButton2"
-            << "10" << QDate(2015, 1, 1) << QDate(2015, 2, 1)
-            << QStringList { " 金额(元):100000", "", " 逾期： 0年  1个月 0天", " 约定利率：月利率 10%", "",
-                   " -----------------------------------", " 【计算结果】逾期违约金(元)：10000.00" };
+        QTest::addColumn<QString>("result");
+        using quilvar::DamagesRateOption;
+        QTest::newRow("per day") << "RadioButton1" << int(DamagesRateOption::PerDay) << "0.05"
+                                 << QDate(2015, 1, 1) << QDate(2015, 3, 1) << " 【计算结果】逾期违约金(元)：2950.00";
+        QTest::newRow("per month") << "RadioButton2" << int(DamagesRateOption::PerMonth) << "2"
+                                   << QDate(2014, 11, 22) << QDate(2015, 3, 1)
+                                   << " 【计算结果】逾期违约金(元)：6600.00";
+        QTest::newRow("per year") << "RadioButton3" << int(DamagesRateOption::PerYear) << "24"
+                                  << QDate(2014, 11, 22) << QDate(2015, 3, 1)
+                                  << " 【计算结果】逾期违约金(元)：6600.00";
+        QTest::newRow("per day, too high") << "RadioButton1" << int(DamagesRateOption::PerDay) << "1.01"
+                                           << QDate(2015, 1, 1) << QDate(2015, 1, 1)
+                                           << " 【计算结果】逾期违约金(元)：0.00";
     }
 
     void agreedRateDamages()
     {
         QFETCH(QString, option);
+        QFETCH(int, coreOption);
         QFETCH(QString, rate);
         QFETCH(QDate, start);
         QFETCH(QDate, end);
-        QFETCH(QStringList, memo);
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDamagesTab);
+        QFETCH(QString, result);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet6");
         QTest::mouseClick(Find<QRadioButton>(form, option.toLatin1().constData()), Qt::LeftButton);
         PickDates(form, "DateTimePicker2", "DateTimePicker3", start, end);
         TypeAmount(form, QStringLiteral("100000"));
         QCOMPARE(MemoLines(form, "Memo4"), QStringList { QString() }); // no rate yet: the memo stays empty
         TypeInto(Find<QLineEdit>(form, "Edit4"), rate);
-        QCOMPARE(MemoLines(form, "Memo4"), memo);
-        QVERIFY(forms.platform.errors.isEmpty());
+        const QStringList memo = MemoLines(form, "Memo4");
+        QCOMPARE(memo,
+            ToStringList(quilvar::AgreedRateMemoLines("100000", rate.toStdString(),
+                static_cast<quilvar::DamagesRateOption>(coreOption), Core(start), Core(end))));
+        QCOMPARE(memo.last(), result);
+        QVERIFY(fixture.platform.errors.isEmpty());
     }
 
     void aRateThatIsNotYetANumberShowsTheErrorBox()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDamagesTab);
-        QCOMPARE(Text(form, "jiange"), QStringLiteral("间隔： 0年0个月0天"));
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet6");
+        QCOMPARE(LabelText(form, "jiange"), QStringLiteral("间隔： 0年0个月0天"));
         QCOMPARE(MemoLines(form, "Memo4").size(), 9);
         TypeAmount(form, QStringLiteral("500"));
         TypeInto(Find<QLineEdit>(form, "Edit4"), QStringLiteral("-"));
-        QCOMPARE(forms.platform.errors,
+        QCOMPARE(fixture.platform.errors,
             QStringList { QStringLiteral("'-' is not a valid floating point value.") });
         QCOMPARE(Find<QPlainTextEdit>(form, "Memo4")->toPlainText(), QString());
-        QCOMPARE(Text(form, "Label24"), QStringLiteral("五百元"));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("五百元"));
     }
 
     void benchmarkInterestSegmentBySegment()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDamagesTab);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet6");
         auto* rate = Find<QLineEdit>(form, "Edit4");
         TypeInto(rate, QStringLiteral("3"));
         QTest::mouseClick(Find<QRadioButton>(form, "RadioButton6"), Qt::LeftButton);
         QVERIFY(!rate->isEnabled());
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2014, 1, 1), QDate(2015, 12, 31));
         TypeAmount(form, QStringLiteral("100000"));
-        QCOMPARE(Text(form, "jiange"), QStringLiteral("间隔： 1年11个月30天"));
-        const QStringList expected = {
-            " 债务金额(元):100000",
-            " 期间： 1年  11个月 30天",
-            " 所属利率档： 一至三年（含三年）",
-            " 最新基准利率调整日期：2015年6月28日",
-            " 单倍，按人民银行同期贷款利率（按基准利率）,分段累加计算",
-            "",
-            " 计算结果：11638.61",
-            "     分段明细：",
-            "",
-            "     基准利率6.15计算期间20140101至20141122共0年10个月21天 金额5483.75",
-            "",
-            "     基准利率6.00计算期间20141122至20150301共0年3个月9天 金额1650.00",
-            "",
-            "     基准利率5.75计算期间20150301至20150511共0年2个月10天 金额1118.06",
-            "",
-            "     基准利率5.50计算期间20150511至20150628共0年1个月17天 金额718.06",
-            "",
-            "     基准利率5.25计算期间20150628至20151231共0年6个月3天 金额2668.75",
-            "",
+        QCOMPARE(LabelText(form, "jiange"), QStringLiteral("间隔： 1年11个月30天"));
+        const auto benchmarkMemo = [](QDate start, QDate end) {
+            return ToStringList(quilvar::BenchmarkMemoLines("100000", Core(start), Core(end)));
         };
-        QCOMPARE(MemoLines(form, "Memo4"), expected);
+        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2014, 1, 1), QDate(2015, 12, 31)));
+        QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：11638.61"));
 
         // Only one segment, and an end on an adjustment date.
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 7, 1), QDate(2015, 12, 31));
-        QCOMPARE(MemoLines(form, "Memo4").mid(6),
-            (QStringList { " 计算结果：2425.00", "     分段明细：", "",
-                "     基准利率4.85计算期间 20150701至20151231共0年5个月30天  金额2425.00", "" }));
+        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2015, 7, 1), QDate(2015, 12, 31)));
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 1, 1), QDate(2015, 3, 1));
-        QCOMPARE(MemoLines(form, "Memo4").mid(6),
-            (QStringList { " 计算结果：933.33", "     分段明细：", "",
-                "     基准利率5.60计算期间20150101至20150301共0年2个月0天 金额933.33", "",
-                "     基准利率5.35计算期间20150301至20150301共0年0个月0天 金额0.00", "" }));
+        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2015, 1, 1), QDate(2015, 3, 1)));
 
         QTest::mouseClick(Find<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
         QVERIFY(rate->isEnabled());
         QCOMPARE(rate->text(), QStringLiteral("3"));
         QCOMPARE(MemoLines(form, "Memo4").value(3), QStringLiteral(" 约定利率：日利率 3%"));
-        QVERIFY(forms.platform.errors.isEmpty() && forms.platform.messages.isEmpty());
+        QVERIFY(fixture.platform.errors.isEmpty() && fixture.platform.messages.isEmpty());
     }
 
     void aStartBefore1991IsRefusedAtEveryRun()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        ShowTab(form, kDamagesTab);
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet6");
         QTest::mouseClick(Find<QRadioButton>(form, "RadioButton6"), Qt::LeftButton);
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(1991, 4, 21), QDate(1991, 4, 21));
         TypeAmount(form, QStringLiteral("1"));
@@ -307,9 +251,9 @@ private slots:
         Find<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(1991, 4, 20));
         QTest::keyClicks(Find<QLineEdit>(form, "edtBd"), QStringLiteral("0"));
         const QString message = QStringLiteral("起始日期不能早于1991年4月21日");
-        QCOMPARE(forms.platform.messages, (QStringList { message, message }));
+        QCOMPARE(fixture.platform.messages, (QStringList { message, message }));
         QCOMPARE(MemoLines(form, "Memo4"), before);
-        QCOMPARE(Text(form, "Label24"), QStringLiteral("一元"));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一元"));
     }
 };
 

@@ -135,9 +135,9 @@ private slots:
     {
         const int steps = EnvironmentNumber("QUILVAR_MONKEY_STEPS", 20000);
         const auto seed = static_cast<unsigned>(EnvironmentNumber("QUILVAR_MONKEY_SEED", 20261215));
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
-        WriteFile(forms.SettingsPath("set"),
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        WriteFile(fixture.SettingsPath("set"),
             "[holiday]\nnum=3\n1=20151001\n2=x\n3=20151003\n[notholiday]\nnum=1\n1=20151010\n");
         auto* pages = Find<QTabWidget>(form, "PageControl1");
         Monkey monkey(seed);
@@ -172,11 +172,11 @@ private slots:
             if (QApplication::activeModalWidget() != nullptr)
                 QFAIL("a dialog stayed open");
         }
-        for (const QString& error : forms.platform.errors)
+        for (const QString& error : fixture.platform.errors)
             QVERIFY2(error.endsWith(QLatin1Char('.')), qPrintable(error));
         qInfo("%d steps, %d dialogs, %lld messages, %lld errors", steps, dialogsOpened,
-            static_cast<long long>(forms.platform.messages.size()),
-            static_cast<long long>(forms.platform.errors.size()));
+            static_cast<long long>(fixture.platform.messages.size()),
+            static_cast<long long>(fixture.platform.errors.size()));
 
         // The window still answers.
         pages->setCurrentIndex(0);

@@ -74,9 +74,9 @@ QString OpenRows(QDialog* dialog)
 }
 
 // The real main window with the fee allocation dialog opened from one of its row names.
-struct Allocation {
-    Allocation()
-        : form(forms.form1.get())
+struct AllocationDriver {
+    AllocationDriver()
+        : form(fixture.window.get())
         , dialog(Find<QDialog>(form, "frmfen"))
     {
     }
@@ -90,17 +90,14 @@ struct Allocation {
         return WhileDialogOpen(Find<QWidget>(form, opener), dialog, body);
     }
 
-    QString Caption(const char* name) const { return Find<QLabel>(dialog, name)->text(); }
-    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(dialog, name), Qt::LeftButton); }
-
-    FormsUnderTest forms;
-    TForm1* form;
+    WindowUnderTest fixture;
+    MainWindow* form;
     QDialog* dialog;
 };
 
 } // namespace
 
-class Unit4Test : public QObject {
+class FeeAllocationDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void openedFromTheRowNames_data()
@@ -128,36 +125,35 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, fee);
 
-        Allocation fixture;
-        if (half)
-            QTest::mouseClick(Find<QWidget>(fixture.form, "RBhalf"), Qt::LeftButton);
-        const bool opened = fixture.WhileOpen(amount, opener.toLatin1().constData(), [&] {
-            QCOMPARE(fixture.Caption("LQDV"), fee);
-            QCOMPARE(fixture.Caption("LBD"), amount);
-            QCOMPARE(Rows(fixture.dialog), (QStringList { "0", "0", "0", "0" }));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "", "", "", "" }));
-            QCOMPARE(Summary(fixture.dialog), QString());
-            QCOMPARE(OpenRows(fixture.dialog), QStringLiteral("1"));
+        AllocationDriver driver;
+        Click(driver.form, half ? "RBhalf" : "RBall");
+        const bool opened = driver.WhileOpen(amount, opener.toLatin1().constData(), [&] {
+            QCOMPARE(LabelText(driver.dialog, "LQDV"), fee);
+            QCOMPARE(LabelText(driver.dialog, "LBD"), amount);
+            QCOMPARE(Rows(driver.dialog), (QStringList { "0", "0", "0", "0" }));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "", "", "", "" }));
+            QCOMPARE(Summary(driver.dialog), QString());
+            QCOMPARE(OpenRows(driver.dialog), QStringLiteral("1"));
         });
         QCOMPARE(opened, !fee.isNull());
-        QVERIFY(fixture.forms.platform.messages.isEmpty() && fixture.forms.platform.errors.isEmpty());
+        QVERIFY(driver.fixture.platform.messages.isEmpty() && driver.fixture.platform.errors.isEmpty());
     }
 
     void theDialogAsBuilt()
     {
-        Allocation fixture;
-        QDialog* dialog = fixture.dialog;
+        AllocationDriver driver;
+        QDialog* dialog = driver.dialog;
         QCOMPARE(dialog->windowTitle(), QStringLiteral("诉讼费负担"));
         QCOMPARE(dialog->size(), QSize(471, 329));
         QCOMPARE(dialog->font().pixelSize(), 16);
         QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         // Enter in a row is ordinary typing: it neither resets the rows nor closes the dialog.
-        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
+        QVERIFY(driver.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
             Type(dialog, 1, QStringLiteral("2500"));
             QTest::keyClick(Row(dialog, 1), Qt::Key_Return);
             QVERIFY(dialog->isVisible());
             QCOMPARE(Rows(dialog), (QStringList { "2500", "7500.00", "0.00", "0.00" }));
-            fixture.Click("BitBtn2");
+            Click(driver.dialog, "BitBtn2");
             QVERIFY(!dialog->isVisible());
         }));
         // The controls, made at the first opening, stay for the next.
@@ -265,90 +261,89 @@ private slots:
         QFETCH(QStringList, errors);
         QFETCH(QString, openRows);
 
-        Allocation fixture;
-        if (half)
-            QTest::mouseClick(Find<QWidget>(fixture.form, "RBhalf"), Qt::LeftButton);
-        QVERIFY(fixture.WhileOpen(amount, "SpeedButton11", [&] {
+        AllocationDriver driver;
+        Click(driver.form, half ? "RBhalf" : "RBall");
+        QVERIFY(driver.WhileOpen(amount, "SpeedButton11", [&] {
             for (const QString& step : typing) {
                 const int colon = step.indexOf(QLatin1Char(':'));
-                Type(fixture.dialog, step.left(colon).toInt(), step.mid(colon + 1));
+                Type(driver.dialog, step.left(colon).toInt(), step.mid(colon + 1));
             }
-            QCOMPARE(Rows(fixture.dialog), rows);
-            QCOMPARE(Shares(fixture.dialog), shares);
-            QCOMPARE(Summary(fixture.dialog), summary);
-            QCOMPARE(OpenRows(fixture.dialog), openRows);
+            QCOMPARE(Rows(driver.dialog), rows);
+            QCOMPARE(Shares(driver.dialog), shares);
+            QCOMPARE(Summary(driver.dialog), summary);
+            QCOMPARE(OpenRows(driver.dialog), openRows);
         }));
-        QCOMPARE(fixture.forms.platform.messages, messages);
-        QCOMPARE(fixture.forms.platform.errors, errors);
+        QCOMPARE(driver.fixture.platform.messages, messages);
+        QCOMPARE(driver.fixture.platform.errors, errors);
     }
 
     void aShareClickCopiesExactlyItsCaption()
     {
-        Allocation fixture;
+        AllocationDriver driver;
         QClipboard* clipboard = QGuiApplication::clipboard();
-        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
+        QVERIFY(driver.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
             clipboard->setText(QStringLiteral("before"));
-            fixture.Click("L1");
+            Click(driver.dialog, "L1");
             QCOMPARE(clipboard->text(), QStringLiteral("before")); // an empty share copies nothing
-            Type(fixture.dialog, 1, QStringLiteral("3333"));
-            fixture.Click("L2");
+            Type(driver.dialog, 1, QStringLiteral("3333"));
+            Click(driver.dialog, "L2");
             QCOMPARE(clipboard->text(), QStringLiteral("33.34"));
-            fixture.Click("L1");
+            Click(driver.dialog, "L1");
             QCOMPARE(clipboard->text(), QStringLiteral("16.67"));
-            fixture.Click("L4");
+            Click(driver.dialog, "L4");
             QCOMPARE(clipboard->text(), QStringLiteral("0.00"));
         }));
     }
 
     void reopeningStartsAfreshWithTheNewFee()
     {
-        Allocation fixture;
-        QVERIFY(fixture.WhileOpen(QStringLiteral("250000"), "SpeedButton11", [&] {
-            QCOMPARE(fixture.Caption("LQDV"), QStringLiteral("5050.00"));
-            Type(fixture.dialog, 1, QStringLiteral("100000"));
-            Type(fixture.dialog, 2, QStringLiteral("50000"));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "2020.00", "1010.00", "2020.00", "0.00" }));
-            fixture.Click("BitBtn2");
+        AllocationDriver driver;
+        QVERIFY(driver.WhileOpen(QStringLiteral("250000"), "SpeedButton11", [&] {
+            QCOMPARE(LabelText(driver.dialog, "LQDV"), QStringLiteral("5050.00"));
+            Type(driver.dialog, 1, QStringLiteral("100000"));
+            Type(driver.dialog, 2, QStringLiteral("50000"));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "2020.00", "1010.00", "2020.00", "0.00" }));
+            Click(driver.dialog, "BitBtn2");
         }));
         const auto reopened = [&] {
-            QCOMPARE(fixture.Caption("LQDV"), QStringLiteral("300.00"));
-            QCOMPARE(Rows(fixture.dialog), (QStringList { "0", "0", "0", "0" }));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "", "", "", "" }));
-            QCOMPARE(OpenRows(fixture.dialog), QStringLiteral("1"));
+            QCOMPARE(LabelText(driver.dialog, "LQDV"), QStringLiteral("300.00"));
+            QCOMPARE(Rows(driver.dialog), (QStringList { "0", "0", "0", "0" }));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "", "", "", "" }));
+            QCOMPARE(OpenRows(driver.dialog), QStringLiteral("1"));
             // The reset's own row changes ran the handlers, which left the match text.
-            QCOMPARE(Summary(fixture.dialog), kMatch);
-            Type(fixture.dialog, 1, QStringLiteral("100000"));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "120.00", "180.00", "0.00", "0.00" }));
+            QCOMPARE(Summary(driver.dialog), kMatch);
+            Type(driver.dialog, 1, QStringLiteral("100000"));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "120.00", "180.00", "0.00", "0.00" }));
         };
-        QVERIFY(WhileDialogOpen(Find<QWidget>(fixture.form, "SpeedButton12"), fixture.dialog, reopened));
-        QVERIFY(fixture.forms.platform.messages.isEmpty() && fixture.forms.platform.errors.isEmpty());
+        QVERIFY(WhileDialogOpen(Find<QWidget>(driver.form, "SpeedButton12"), driver.dialog, reopened));
+        QVERIFY(driver.fixture.platform.messages.isEmpty() && driver.fixture.platform.errors.isEmpty());
     }
 
     void theResetClearsALeftoverNonNumber()
     {
-        Allocation fixture;
-        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
-            Type(fixture.dialog, 1, QStringLiteral("3333"));
-            Type(fixture.dialog, 2, QStringLiteral("-"));
-            QCOMPARE(fixture.forms.platform.errors, QStringList { kLoneMinus });
-            fixture.Click("BitBtn1");
-            QCOMPARE(Rows(fixture.dialog), (QStringList { "0", "0", "0", "0" }));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "", "", "", "" }));
-            QCOMPARE(OpenRows(fixture.dialog), QStringLiteral("1"));
-            Type(fixture.dialog, 2, QStringLiteral("-")); // row 2 is shut again
-            QCOMPARE(Row(fixture.dialog, 2)->text(), QStringLiteral("0"));
-            Type(fixture.dialog, 1, QStringLiteral("3333"));
-            Type(fixture.dialog, 2, QStringLiteral("-"));
+        AllocationDriver driver;
+        QVERIFY(driver.WhileOpen(QStringLiteral("10000"), "SpeedButton11", [&] {
+            Type(driver.dialog, 1, QStringLiteral("3333"));
+            Type(driver.dialog, 2, QStringLiteral("-"));
+            QCOMPARE(driver.fixture.platform.errors, QStringList { kLoneMinus });
+            Click(driver.dialog, "BitBtn1");
+            QCOMPARE(Rows(driver.dialog), (QStringList { "0", "0", "0", "0" }));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "", "", "", "" }));
+            QCOMPARE(OpenRows(driver.dialog), QStringLiteral("1"));
+            Type(driver.dialog, 2, QStringLiteral("-")); // row 2 is shut again
+            QCOMPARE(Row(driver.dialog, 2)->text(), QStringLiteral("0"));
+            Type(driver.dialog, 1, QStringLiteral("3333"));
+            Type(driver.dialog, 2, QStringLiteral("-"));
         }));
         // Left behind at closing, the stray sign does not stop the next opening's reset.
-        QVERIFY(fixture.WhileOpen(QStringLiteral("10000"), "SpeedButton12", [&] {
-            QCOMPARE(Rows(fixture.dialog), (QStringList { "0", "0", "0", "0" }));
-            QCOMPARE(Shares(fixture.dialog), (QStringList { "", "", "", "" }));
+        QVERIFY(driver.WhileOpen(QStringLiteral("10000"), "SpeedButton12", [&] {
+            QCOMPARE(Rows(driver.dialog), (QStringList { "0", "0", "0", "0" }));
+            QCOMPARE(Shares(driver.dialog), (QStringList { "", "", "", "" }));
         }));
-        QCOMPARE(fixture.forms.platform.errors, (QStringList { kLoneMinus, kLoneMinus }));
-        QVERIFY(fixture.forms.platform.messages.isEmpty());
+        QCOMPARE(driver.fixture.platform.errors, (QStringList { kLoneMinus, kLoneMinus }));
+        QVERIFY(driver.fixture.platform.messages.isEmpty());
     }
 };
 
-QTEST_MAIN(Unit4Test)
-#include "unit4_test.moc"
+QTEST_MAIN(FeeAllocationDialogTest)
+#include "fee_allocation_dialog_test.moc"

@@ -11,13 +11,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-class Unit1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startsOnTheFeeTabWithDefaultBasesAndNoResults()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         QCOMPARE(form->windowTitle(), QStringLiteral("QuilvarV16  计算结果仅供参考 "));
         QCOMPARE(form->size(), QSize(625, 449));
         QCOMPARE(Find<QToolButton>(form, "SpeedButtonjishu")->text(), QStringLiteral("离婚50元 人格权100元"));
@@ -34,15 +34,15 @@ private slots:
             QVERIFY(!Find<QPushButton>(form, button)->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("Form2"))->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("frmfen"))->isVisible());
-        QCOMPARE(form->PropertyFee, 0.0);
-        QVERIFY(forms.platform.messages.isEmpty() && forms.platform.errors.isEmpty());
+        QCOMPARE(form->AcceptanceFeesShown().property, 0.0);
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
     }
 
     void everyChangeOfTheAmountRunsTheShowingTabOnce()
     {
-        FormsUnderTest forms;
-        auto* edtBd = Find<QLineEdit>(forms.form1.get(), "edtBd");
-        QSignalSpy button1(Find<QPushButton>(forms.form1.get(), "Button1"), &QPushButton::clicked);
+        WindowUnderTest fixture;
+        auto* edtBd = Find<QLineEdit>(fixture.window.get(), "edtBd");
+        QSignalSpy button1(Find<QPushButton>(fixture.window.get(), "Button1"), &QPushButton::clicked);
         QTest::keyClicks(edtBd, QStringLiteral("12345"));
         QCOMPARE(button1.count(), 5);
 
@@ -60,8 +60,8 @@ private slots:
 
     void theDispatchFollowsTheShowingTab()
     {
-        FormsUnderTest forms;
-        TForm1* form = forms.form1.get();
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
         auto* pages = Find<QTabWidget>(form, "PageControl1");
         auto* edtBd = Find<QLineEdit>(form, "edtBd");
         QSignalSpy b1(Find<QPushButton>(form, "Button1"), &QPushButton::clicked);
@@ -89,19 +89,32 @@ private slots:
         QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1 }));
     }
 
+    void aHiddenCommandRecalculatesItsTabEvenBeforeTheTabWasShown()
+    {
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        TypeAmount(form, QStringLiteral("896000"));
+        // The pages other than the first are built when first shown; their command builds
+        // them when it comes first.
+        QTest::mouseClick(Find<QPushButton>(form, "Button2"), Qt::LeftButton);
+        QCOMPARE(Caption(form, "SpeedButton4"), QStringLiteral("11360.00"));
+        QCOMPARE(Find<QTabWidget>(form, "PageControl1")->currentIndex(), 0);
+        QVERIFY(fixture.platform.errors.isEmpty());
+    }
+
     void activationReadsTheFeeBasesAfreshAndClosingWritesNothing()
     {
-        FormsUnderTest forms;
-        WriteFile(forms.SettingsPath("set2"), "[QDV]\nlihun=80\nRenge=200\n");
-        QCOMPARE(Find<QToolButton>(forms.form1.get(), "SpeedButtonjishu")->text(),
+        WindowUnderTest fixture;
+        WriteFile(fixture.SettingsPath("set2"), "[QDV]\nlihun=80\nRenge=200\n");
+        QCOMPARE(Find<QToolButton>(fixture.window.get(), "SpeedButtonjishu")->text(),
             QStringLiteral("离婚50元 人格权100元"));
-        Activate(forms.form1.get());
-        QCOMPARE(Find<QToolButton>(forms.form1.get(), "SpeedButtonjishu")->text(),
+        Activate(fixture.window.get());
+        QCOMPARE(Find<QToolButton>(fixture.window.get(), "SpeedButtonjishu")->text(),
             QStringLiteral("离婚80元 人格权200元"));
 
-        forms.form1->close();
-        QCOMPARE(QDir(forms.settings.path()).entryList(QDir::Files), QStringList { "set2" });
-        QFile file(forms.SettingsPath("set2"));
+        fixture.window->close();
+        QCOMPARE(QDir(fixture.settings.path()).entryList(QDir::Files), QStringList { "set2" });
+        QFile file(fixture.SettingsPath("set2"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[QDV]\nlihun=80\nRenge=200\n"));
     }
@@ -110,10 +123,10 @@ private slots:
     {
         if (!QFile::exists(QStringLiteral(QUILVAR_SHARED_REFERENCE_DIR "/decree481.txt")))
             QSKIP("the decree text is not beside the project (../shared/reference/decree481.txt)");
-        FormsUnderTest forms;
-        auto* pages = Find<QTabWidget>(forms.form1.get(), "PageControl1");
-        pages->setCurrentWidget(Find<QWidget>(forms.form1.get(), "TabSheet8"));
-        auto* richEdit = Find<QPlainTextEdit>(forms.form1.get(), "RichEdit1");
+        WindowUnderTest fixture;
+        auto* pages = Find<QTabWidget>(fixture.window.get(), "PageControl1");
+        pages->setCurrentWidget(Find<QWidget>(fixture.window.get(), "TabSheet8"));
+        auto* richEdit = Find<QPlainTextEdit>(fixture.window.get(), "RichEdit1");
         QVERIFY(richEdit->isReadOnly());
         const QString text = richEdit->toPlainText();
         const QStringList lines = text.split(QLatin1Char('\n'));
@@ -146,39 +159,39 @@ private slots:
     void aMissingDecreeFileIsNamedOnItsTab()
     {
         QTemporaryDir empty;
-        FormsUnderTest forms(QDate(2015, 7, 1), empty.path());
-        Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(5);
+        WindowUnderTest fixture(QDate(2015, 7, 1), empty.path());
+        Find<QTabWidget>(fixture.window.get(), "PageControl1")->setCurrentIndex(5);
         const QStringList lines
-            = Find<QPlainTextEdit>(forms.form1.get(), "RichEdit1")->toPlainText().split('\n');
+            = Find<QPlainTextEdit>(fixture.window.get(), "RichEdit1")->toPlainText().split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("            诉讼费用交纳办法"));
         QCOMPARE(lines.value(1), QStringLiteral("           (国务院令第481号)"));
         QVERIFY(lines.value(3).contains(QStringLiteral("decree481.txt")));
-        QVERIFY(forms.platform.errors.isEmpty());
+        QVERIFY(fixture.platform.errors.isEmpty());
     }
 
     void theAboutTabShowsTheVersionHistory()
     {
-        FormsUnderTest forms;
-        Find<QTabWidget>(forms.form1.get(), "PageControl1")->setCurrentIndex(6);
-        QVERIFY(Find<QPlainTextEdit>(forms.form1.get(), "Memo6")
+        WindowUnderTest fixture;
+        Find<QTabWidget>(fixture.window.get(), "PageControl1")->setCurrentIndex(6);
+        QVERIFY(Find<QPlainTextEdit>(fixture.window.get(), "Memo6")
                     ->toPlainText()
                     .startsWith(QStringLiteral("V16")));
-        QCOMPARE(Find<QLabel>(forms.form1.get(), "Label36")->text(), QStringLiteral("版本更新历史"));
+        QCOMPARE(Find<QLabel>(fixture.window.get(), "Label36")->text(), QStringLiteral("版本更新历史"));
     }
 
     void theBannerAndTheCalculatorIconOpenTheirPrograms()
     {
-        FormsUnderTest forms;
-        auto* banner = Find<QLabel>(forms.form1.get(), "Image3");
+        WindowUnderTest fixture;
+        auto* banner = Find<QLabel>(fixture.window.get(), "Image3");
         QVERIFY(!banner->pixmap().isNull());
         QCOMPARE(banner->pixmap().size(), QSize(457, 57));
         QTest::mouseClick(banner, Qt::LeftButton);
-        QCOMPARE(forms.platform.openedPages.size(), 1);
-        QCOMPARE(forms.platform.openedPages.first().scheme(), QStringLiteral("https"));
-        QTest::mouseClick(Find<QLabel>(forms.form1.get(), "Image4"), Qt::LeftButton);
-        QCOMPARE(forms.platform.calculatorStarts, 1);
+        QCOMPARE(fixture.platform.openedPages.size(), 1);
+        QCOMPARE(fixture.platform.openedPages.first().scheme(), QStringLiteral("https"));
+        QTest::mouseClick(Find<QLabel>(fixture.window.get(), "Image4"), Qt::LeftButton);
+        QCOMPARE(fixture.platform.calculatorStarts, 1);
     }
 };
 
-QTEST_MAIN(Unit1Test)
-#include "unit1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

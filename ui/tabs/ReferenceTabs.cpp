@@ -1,9 +1,16 @@
-#include "ui/ReferenceTexts.h"
+#include "ui/tabs/ReferenceTabs.h"
+
+#include "ui/widgets/Builders.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 
 QString DefaultDataDirectory()
 {
@@ -55,4 +62,62 @@ QString VersionHistoryText()
                           "  · 增加申请费（执行、保全、支付令）计算。\n"
                           "V10\n"
                           "  · 按《诉讼费用交纳办法》计算案件受理费，支持大写金额。");
+}
+
+namespace {
+
+// The texts are sized from the tab control that holds their page.
+QSize TabControlSize(QWidget* page)
+{
+    for (QWidget* widget = page; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto* tabs = qobject_cast<QTabWidget*>(widget))
+            return tabs->size();
+    }
+    return page->size();
+}
+
+} // namespace
+
+DecreeTab::DecreeTab(QWidget* page, QString dataDirectory)
+    : TabPage(page)
+    , dataDirectory_(std::move(dataDirectory))
+{
+}
+
+void DecreeTab::Build()
+{
+    text_ = new QPlainTextEdit(Page());
+    text_->setObjectName(QStringLiteral("RichEdit1"));
+    text_->setReadOnly(true);
+    text_->setFont(SongFont(13));
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette cream = text_->palette();
+    cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
+    cream.setColor(QPalette::Text, Qt::black);
+    text_->setPalette(cream);
+    const QSize area = TabControlSize(Page());
+    text_->setGeometry(0, 0, area.width() - 6, area.height() - 32);
+    text_->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
+    text_->setPlainText(LoadDecreeText(dataDirectory_));
+}
+
+AboutTab::AboutTab(QWidget* page)
+    : TabPage(page)
+{
+}
+
+void AboutTab::Build()
+{
+    caption_ = AddLabel(Page(), "Label36", QStringLiteral("版本更新历史"), QRect(12, 8, 200, 20));
+    caption_->setFont(SongFont(13, true));
+    history_ = new QPlainTextEdit(Page());
+    history_->setObjectName(QStringLiteral("Memo6"));
+    history_->setReadOnly(true);
+    history_->setFrameShape(QFrame::NoFrame);
+    history_->setBackgroundRole(QPalette::Button);
+    history_->viewport()->setBackgroundRole(QPalette::Button);
+    const QSize area = TabControlSize(Page());
+    history_->setGeometry(12, 32, area.width() - 30, area.height() - 70);
+    history_->setAccessibleName(QStringLiteral("版本更新历史"));
+    history_->setPlainText(VersionHistoryText());
 }

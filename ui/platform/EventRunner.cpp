@@ -1,4 +1,4 @@
-#include "ui/EventRunner.h"
+#include "ui/platform/EventRunner.h"
 
 #include <QLineEdit>
 #include <stdexcept>

@@ -1,0 +1,185 @@
+// The names and classes of every control of the window and of both dialogs. Tests,
+// screen readers and outside acceptance drivers find the controls by these names, so a
+// control renamed, retyped or moved to another parent by mistake fails here.
+
+#include "tests/ui/UiTestSupport.h"
+
+#include <QDialog>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// "path class", the path through the named parents as findChild from the window sees them.
+// Qt's own inner widgets (qt_*, the tab bar's scroll buttons) are not ours to name.
+QStringList NamedControls(QWidget* root)
+{
+    QStringList controls;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))
+            || qobject_cast<QTabBar*>(widget->parentWidget()) != nullptr)
+            continue;
+        QString path = name;
+        for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+            if (!parent->objectName().isEmpty() && !parent->objectName().startsWith(QLatin1String("qt_")))
+                path.prepend(parent->objectName() + QLatin1Char('/'));
+        }
+        controls << path + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className());
+    }
+    controls.sort();
+    return controls;
+}
+
+// clang-format off
+const QStringList kControls = {
+    "Form1 MainWindow",
+    "Form1/Form2 FeeBaseDialog",
+    "Form1/Form2/GroupBox1 QGroupBox",
+    "Form1/Form2/GroupBox1/Edit1 QLineEdit",
+    "Form1/Form2/GroupBox1/Edit2 QLineEdit",
+    "Form1/Form2/GroupBox1/Label1 QLabel",
+    "Form1/Form2/GroupBox1/Label2 QLabel",
+    "Form1/Form2/GroupBox1/Label3 QLabel",
+    "Form1/Form2/GroupBox1/Label4 QLabel",
+    "Form1/Form2/SpeedButton1 QToolButton",
+    "Form1/Form2/SpeedButton2 QToolButton",
+    "Form1/PageControl1 FixedTabWidget",
+    "Form1/PageControl1/TabSheet1 QWidget",
+    "Form1/PageControl1/TabSheet1/Button1 QPushButton",
+    "Form1/PageControl1/TabSheet1/Panel4 QFrame",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox1 QGroupBox",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox1/RBall QRadioButton",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox1/RBhalf QRadioButton",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox2 QGroupBox",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox2/RBda QRadioButton",
+    "Form1/PageControl1/TabSheet1/Panel4/GroupBox2/RBxiao QRadioButton",
+    "Form1/PageControl1/TabSheet1/Panel4/Label26 QLabel",
+    "Form1/PageControl1/TabSheet1/Panel4/Label29 QLabel",
+    "Form1/PageControl1/TabSheet1/Panel4/Label6 QLabel",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton11 QToolButton",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton12 QToolButton",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton13 QToolButton",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton3 ResultSlot",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton5 ResultSlot",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButton6 ResultSlot",
+    "Form1/PageControl1/TabSheet1/Panel4/SpeedButtonjishu QToolButton",
+    "Form1/PageControl1/TabSheet2 QWidget",
+    "Form1/PageControl1/TabSheet2/Panel1 QFrame",
+    "Form1/PageControl1/TabSheet2/Panel1/Edit2 QLineEdit",
+    "Form1/PageControl1/TabSheet2/Panel1/GGdate QDateEdit",
+    "Form1/PageControl1/TabSheet2/Panel1/Label13 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Label14 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Label2 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Label5 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Label7 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Label9 QLabel",
+    "Form1/PageControl1/TabSheet2/Panel1/Memo2 QPlainTextEdit",
+    "Form1/PageControl1/TabSheet2/Panel1/MonthCalendar1 QCalendarWidget",
+    "Form1/PageControl1/TabSheet2/Panel1/UpDown1 UpDownArrows",
+    "Form1/PageControl1/TabSheet2/Panel1/UpDown1/down QToolButton",
+    "Form1/PageControl1/TabSheet2/Panel1/UpDown1/up QToolButton",
+    "Form1/PageControl1/TabSheet2/Panel1/fromCalendar QDateEdit",
+    "Form1/PageControl1/TabSheet3 QWidget",
+    "Form1/PageControl1/TabSheet3/Label36 QLabel",
+    "Form1/PageControl1/TabSheet3/Memo6 QPlainTextEdit",
+    "Form1/PageControl1/TabSheet4 QWidget",
+    "Form1/PageControl1/TabSheet4/Button4 QPushButton",
+    "Form1/PageControl1/TabSheet4/Panel8 QFrame",
+    "Form1/PageControl1/TabSheet4/Panel8/DateTimePickerend QDateEdit",
+    "Form1/PageControl1/TabSheet4/Panel8/DateTimePickerstart QDateEdit",
+    "Form1/PageControl1/TabSheet4/Panel8/Label1 QLabel",
+    "Form1/PageControl1/TabSheet4/Panel8/Label10 QLabel",
+    "Form1/PageControl1/TabSheet4/Panel8/Label3 QLabel",
+    "Form1/PageControl1/TabSheet4/Panel8/Memo3 QPlainTextEdit",
+    "Form1/PageControl1/TabSheet5 QWidget",
+    "Form1/PageControl1/TabSheet5/Button2 QPushButton",
+    "Form1/PageControl1/TabSheet5/Panel5 QFrame",
+    "Form1/PageControl1/TabSheet5/Panel5/GroupBox3 QGroupBox",
+    "Form1/PageControl1/TabSheet5/Panel5/GroupBox3/RadioButton4 QRadioButton",
+    "Form1/PageControl1/TabSheet5/Panel5/GroupBox3/RadioButton5 QRadioButton",
+    "Form1/PageControl1/TabSheet5/Panel5/Label18 QLabel",
+    "Form1/PageControl1/TabSheet5/Panel5/Label20 QLabel",
+    "Form1/PageControl1/TabSheet5/Panel5/Label21 QLabel",
+    "Form1/PageControl1/TabSheet5/Panel5/SpeedButton4 ResultSlot",
+    "Form1/PageControl1/TabSheet5/Panel5/SpeedButton7 ResultSlot",
+    "Form1/PageControl1/TabSheet5/Panel5/SpeedButton8 ResultSlot",
+    "Form1/PageControl1/TabSheet6 QWidget",
+    "Form1/PageControl1/TabSheet6/Button3 QPushButton",
+    "Form1/PageControl1/TabSheet6/Panel9 QFrame",
+    "Form1/PageControl1/TabSheet6/Panel9/DateTimePicker2 QDateEdit",
+    "Form1/PageControl1/TabSheet6/Panel9/DateTimePicker3 QDateEdit",
+    "Form1/PageControl1/TabSheet6/Panel9/Edit4 QLineEdit",
+    "Form1/PageControl1/TabSheet6/Panel9/Label15 QLabel",
+    "Form1/PageControl1/TabSheet6/Panel9/Label16 QLabel",
+    "Form1/PageControl1/TabSheet6/Panel9/Label27 QLabel",
+    "Form1/PageControl1/TabSheet6/Panel9/Label30 QLabel",
+    "Form1/PageControl1/TabSheet6/Panel9/Memo4 QPlainTextEdit",
+    "Form1/PageControl1/TabSheet6/Panel9/RadioButton1 QRadioButton",
+    "Form1/PageControl1/TabSheet6/Panel9/RadioButton2 QRadioButton",
+    "Form1/PageControl1/TabSheet6/Panel9/RadioButton3 QRadioButton",
+    "Form1/PageControl1/TabSheet6/Panel9/RadioButton6 QRadioButton",
+    "Form1/PageControl1/TabSheet6/Panel9/SpeedButton10 QToolButton",
+    "Form1/PageControl1/TabSheet6/Panel9/jiange QLabel",
+    "Form1/PageControl1/TabSheet8 QWidget",
+    "Form1/PageControl1/TabSheet8/RichEdit1 QPlainTextEdit",
+    "Form1/Panel10 QFrame",
+    "Form1/Panel10/Bevel4 QFrame",
+    "Form1/Panel10/Label35 QLabel",
+    "Form1/Panel3 QFrame",
+    "Form1/Panel3/Edit1 QLineEdit",
+    "Form1/Panel3/Panel11 QFrame",
+    "Form1/Panel3/Panel11/Image3 ClickableLabel",
+    "Form1/Panel3/Panel7 QFrame",
+    "Form1/Panel6 QFrame",
+    "Form1/Panel6/Image4 ClickableLabel",
+    "Form1/Panel6/Label24 QLabel",
+    "Form1/Panel6/Label33 QLabel",
+    "Form1/Panel6/Label8 QLabel",
+    "Form1/Panel6/edtBd PlainFocusLineEdit",
+    "Form1/frmfen FeeAllocationDialog",
+    "Form1/frmfen/BitBtn1 QPushButton",
+    "Form1/frmfen/BitBtn2 QPushButton",
+    "Form1/frmfen/Edit QLineEdit",
+    "Form1/frmfen/GroupBox1 QGroupBox",
+    "Form1/frmfen/GroupBox1/Edit1 QLineEdit",
+    "Form1/frmfen/GroupBox1/Edit2 QLineEdit",
+    "Form1/frmfen/GroupBox1/Edit3 QLineEdit",
+    "Form1/frmfen/GroupBox1/Edit4 QLineEdit",
+    "Form1/frmfen/GroupBox1/L1 QToolButton",
+    "Form1/frmfen/GroupBox1/L2 QToolButton",
+    "Form1/frmfen/GroupBox1/L3 QToolButton",
+    "Form1/frmfen/GroupBox1/L4 QToolButton",
+    "Form1/frmfen/GroupBox1/StaticText1 QLabel",
+    "Form1/frmfen/LBD QLabel",
+    "Form1/frmfen/LQDV QLabel",
+    "Form1/frmfen/Label1 QLabel",
+    "Form1/frmfen/Label3 QLabel",
+};
+// clang-format on
+
+} // namespace
+
+class ObjectNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlKeepsItsNameClassAndParents()
+    {
+        WindowUnderTest fixture;
+        MainWindow* window = fixture.window.get();
+        // Pages and dialogs make their controls when first shown.
+        auto* pages = Find<QTabWidget>(window, "PageControl1");
+        for (int page = pages->count() - 1; page >= 0; --page)
+            pages->setCurrentIndex(page);
+        TypeAmount(window, QStringLiteral("100"));
+        for (const auto& [opener, dialog] :
+            { std::pair { "SpeedButtonjishu", "Form2" }, std::pair { "SpeedButton11", "frmfen" } })
+            QVERIFY(WhileDialogOpen(Find<QWidget>(window, opener), Find<QDialog>(window, dialog), [] {}));
+        QCOMPARE(NamedControls(window), kControls);
+    }
+};
+
+QTEST_MAIN(ObjectNamesTest)
+#include "object_names_test.moc"

@@ -1,0 +1,118 @@
+#include "ui/AmountBand.h"
+
+#include "core/number_text.h"
+#include "core/numerals.h"
+#include "ui/platform/EventRunner.h"
+#include "ui/platform/Platform.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/PlainFocusLineEdit.h"
+#include "ui/widgets/Text.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Platform& platform)
+    : QObject(window)
+    , runner_(runner)
+    , platform_(platform)
+{
+    band_ = new QFrame(window);
+    band_->setObjectName(QStringLiteral("Panel6"));
+    band_->setGeometry(geometry);
+
+    caption_ = new QLabel(QStringLiteral("标的金额"), band_);
+    caption_->setObjectName(QStringLiteral("Label33"));
+    caption_->setFont(SongFont(15, true));
+    SetTextColor(caption_, Qt::darkBlue);
+    caption_->setGeometry(8, 6, 72, 26);
+
+    entry_ = new PlainFocusLineEdit(band_);
+    entry_->setObjectName(QStringLiteral("edtBd"));
+    entry_->setMaxLength(11);
+    entry_->setFont(SongFont(17, true));
+    entry_->setGeometry(82, 5, 150, 28);
+    entry_->setAccessibleName(QStringLiteral("标的金额"));
+    connect(entry_, &QLineEdit::textChanged, this, &AmountBand::changed);
+    runner_.Connect(entry_, &QLineEdit::returnPressed, this, [this] {
+        Clear();
+        Focus();
+    });
+
+    unit_ = new QLabel(QStringLiteral("元"), band_);
+    unit_->setObjectName(QStringLiteral("Label8"));
+    unit_->setFont(HeiFont(16));
+    SetTextColor(unit_, Qt::darkBlue);
+    unit_->setGeometry(237, 6, 20, 26);
+
+    echo_ = new QLabel(band_);
+    echo_->setObjectName(QStringLiteral("Label24"));
+    echo_->setFont(SongFont(15));
+    SetTextColor(echo_, Qt::black);
+    echo_->setGeometry(260, 6, 330, 26);
+
+    calculatorIcon_ = new ClickableLabel(band_);
+    calculatorIcon_->setObjectName(QStringLiteral("Image4"));
+    calculatorIcon_->setPixmap(QPixmap(QStringLiteral(":/quilvar/calculator.png"), "PNG"));
+    calculatorIcon_->setGeometry(geometry.width() - 19 - 10, 7, 19, 24);
+    calculatorIcon_->setCursor(Qt::PointingHandCursor);
+    calculatorIcon_->setToolTip(QStringLiteral("打开计算器"));
+    runner_.Connect(calculatorIcon_, &ClickableLabel::clicked, this, [this] { platform_.StartCalculator(); });
+}
+
+QWidget* AmountBand::Entry() const
+{
+    return entry_;
+}
+
+std::string AmountBand::Text() const
+{
+    return ToStd(entry_->text());
+}
+
+void AmountBand::Focus()
+{
+    entry_->setFocus();
+}
+
+void AmountBand::Clear()
+{
+    runner_.SetText(entry_, QString());
+}
+
+void AmountBand::ShowEcho(const std::string& capitalText)
+{
+    echo_->setText(FromStd(capitalText));
+}
+
+void AmountBand::EchoAmount(double amount)
+{
+    ShowEcho(quilvar::AmountToCapitalText(amount));
+}
+
+void AmountBand::ClearEcho()
+{
+    echo_->clear();
+}
+
+std::optional<double> AmountBand::ReadFeeAmount()
+{
+    try {
+        const std::string text = Text();
+        if (text.empty()) {
+            ClearEcho();
+            return std::nullopt;
+        }
+        const double amount = quilvar::ParseDecimal(text);
+        if (amount > 0) {
+            EchoAmount(amount);
+            return amount;
+        }
+    } catch (const quilvar::ConversionError&) {
+        // Falls through: an amount a fee schedule cannot use is dropped without a word.
+    }
+    // Emptying the entry runs the showing tab once more, which then clears the echo.
+    Clear();
+    return std::nullopt;
+}

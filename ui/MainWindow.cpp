@@ -1,0 +1,199 @@
+#include "ui/MainWindow.h"
+
+#include "core/number_text.h"
+#include "ui/AmountBand.h"
+#include "ui/dialogs/FeeAllocationDialog.h"
+#include "ui/dialogs/FeeBaseDialog.h"
+#include "ui/platform/Platform.h"
+#include "ui/tabs/AcceptanceFeeTab.h"
+#include "ui/tabs/ApplicationFeeTab.h"
+#include "ui/tabs/DamagesTab.h"
+#include "ui/tabs/DateTab.h"
+#include "ui/tabs/DelayedInterestTab.h"
+#include "ui/tabs/ReferenceTabs.h"
+#include "ui/widgets/Builders.h"
+#include "ui/widgets/ClickableLabel.h"
+#include "ui/widgets/FixedTabWidget.h"
+#include "ui/widgets/Fonts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+
+namespace {
+
+constexpr int kClientWidth = 625;
+constexpr int kClientHeight = 449;
+constexpr int kBannerHeight = 57;
+constexpr int kAmountBandHeight = 38;
+constexpr int kStatusBandHeight = 27;
+const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
+
+} // namespace
+
+static void InitResources()
+{
+    Q_INIT_RESOURCE(quilvar);
+}
+
+MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidget* parent)
+    : QWidget(parent)
+    , platform_(platform)
+    , environment_(std::move(environment))
+    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
+    , holidayFile_(environment_.settingsDirectory / std::string(quilvar::kHolidayFileName))
+    , feeBaseFile_(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName))
+{
+    InitResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QuilvarV16  计算结果仅供参考 "));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    // Pictures are read with their format named, so no image plugin is probed at start.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/quilvar/quilvar-64.png"), "PNG")));
+    setFixedSize(kClientWidth, kClientHeight);
+    move(293, 55);
+    setFont(SongFont(12));
+
+    BuildBanner();
+    amountBand_ = new AmountBand(
+        this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
+    runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
+    tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
+        [this](const QString& text) { CopyText(text); } });
+    BuildPages();
+    BuildStatusBand();
+
+    feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
+    feeAllocationDialog_ = new FeeAllocationDialog(platform_, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildBanner()
+{
+    banner_ = new QFrame(this);
+    banner_->setObjectName(QStringLiteral("Panel3"));
+    banner_->setGeometry(0, 0, kClientWidth, kBannerHeight);
+
+    // The browser panel is never given a page; the picture covers it.
+    browserPanel_ = new QFrame(banner_);
+    browserPanel_->setObjectName(QStringLiteral("Panel7"));
+    browserPanel_->setGeometry(banner_->rect());
+
+    // The result slots put their text on the clipboard through this hidden edit.
+    clipboardEdit_ = new QLineEdit(QStringLiteral("Edit1"), banner_);
+    clipboardEdit_->setObjectName(QStringLiteral("Edit1"));
+    clipboardEdit_->setVisible(false);
+
+    pictureFrame_ = new QFrame(banner_);
+    pictureFrame_->setObjectName(QStringLiteral("Panel11"));
+    pictureFrame_->setGeometry(banner_->rect());
+    picture_ = new ClickableLabel(pictureFrame_);
+    picture_->setObjectName(QStringLiteral("Image3"));
+    picture_->setGeometry(pictureFrame_->rect());
+    picture_->setPixmap(QPixmap(QStringLiteral(":/quilvar/banner.jpg"), "JPG"));
+    picture_->setScaledContents(true);
+    picture_->setCursor(Qt::PointingHandCursor);
+    runner_.Connect(picture_, &ClickableLabel::clicked, this, [this] { platform_.OpenWebPage(kHomePage); });
+}
+
+QWidget* MainWindow::AddPage(const char* name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    page->setFont(SongFont(12));
+    pages_->addTab(page, caption);
+    return page;
+}
+
+void MainWindow::BuildPages()
+{
+    pages_ = new FixedTabWidget(QSize(70, 25), this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
+        kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
+    pages_->tabBar()->setFont(SongFont(13, true));
+    pages_->setUsesScrollButtons(false);
+
+    TabContext& context = *tabContext_;
+    acceptanceFeeTab_ = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context,
+        feeBaseFile_,
+        { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
+            .allocation = [this](double quilvar::AcceptanceFees::*fee) { AllocateFee(fee); },
+            .feeBases = [this] { EditFeeBases(); } });
+    tabs_ = {
+        acceptanceFeeTab_,
+        new ApplicationFeeTab(AddPage("TabSheet5", QStringLiteral("申请费")), context),
+        new DelayedInterestTab(AddPage("TabSheet4", QStringLiteral("迟延利息")), context),
+        new DamagesTab(AddPage("TabSheet6", QStringLiteral("违约金")), context),
+        new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_),
+        new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
+        new AboutTab(AddPage("TabSheet3", QStringLiteral("关于"))),
+    };
+
+    pages_->setCurrentIndex(0);
+    tabs_.front()->EnsureBuilt();
+    runner_.Connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageShown);
+}
+
+void MainWindow::BuildStatusBand()
+{
+    statusBand_ = new QFrame(this);
+    statusBand_->setObjectName(QStringLiteral("Panel10"));
+    statusBand_->setGeometry(0, kClientHeight - kStatusBandHeight, kClientWidth, kStatusBandHeight);
+    statusFrame_ = new QFrame(statusBand_);
+    statusFrame_->setObjectName(QStringLiteral("Bevel4"));
+    statusFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusFrame_->setGeometry(2, 2, kClientWidth - 4, kStatusBandHeight - 4);
+    disclaimer_ = AddLabel(statusBand_, "Label35",
+        QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"),
+        QRect(10, 4, kClientWidth - 20, kStatusBandHeight - 8));
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        runner_.Run([this] { Activate(); });
+    return QWidget::event(event);
+}
+
+void MainWindow::Activate()
+{
+    pictureFrame_->setVisible(true);
+    amountBand_->Focus();
+    acceptanceFeeTab_->ShowFeeBases();
+}
+
+void MainWindow::PageShown(int index)
+{
+    tabs_.at(static_cast<std::size_t>(index))->EnsureBuilt();
+    RecalculateShowingTab();
+}
+
+void MainWindow::RecalculateShowingTab()
+{
+    const auto showing = static_cast<std::size_t>(pages_->currentIndex());
+    if (auto* calculator = qobject_cast<CalculatorTab*>(tabs_.at(showing)))
+        calculator->RunCommand();
+}
+
+void MainWindow::EditFeeBases()
+{
+    feeBaseDialog_->Open(quilvar::ReadFeeBases(feeBaseFile_));
+}
+
+void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee)
+{
+    const std::string amountText = amountBand_->Text();
+    if (quilvar::IsBlankText(amountText))
+        return;
+    feeAllocationDialog_->Open(acceptanceFees_.*fee, QString::fromStdString(amountText));
+}
+
+void MainWindow::CopyText(const QString& text)
+{
+    CopyThrough(clipboardEdit_, text);
+}

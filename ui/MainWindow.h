@@ -1,0 +1,91 @@
+// The main window: a banner, the amount band, the tab control and a status band.
+//
+// The window is a shell. Each tab is an object of its own (ui/tabs/) that builds its
+// controls on its page, reads them, calls core and shows what core returns. The window
+// routes every change of the amount and every tab switch to the tab that is showing,
+// which recalculates through its hidden command button, so results follow each
+// keystroke. It also owns what the tabs share: the two settings files, the two dialogs,
+// the acceptance fees last shown (which the fee allocation dialog starts from), and the
+// event runner through which every handler runs.
+#pragma once
+
+#include "core/fees.h"
+#include "settings/settings_file.h"
+#include "ui/platform/EventRunner.h"
+#include "ui/tabs/TabPage.h"
+
+#include <QDate>
+#include <QWidget>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+class AcceptanceFeeTab;
+class AmountBand;
+class ClickableLabel;
+class FeeAllocationDialog;
+class FeeBaseDialog;
+class Platform;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+// What the real program takes from its surroundings; tests pin each of them.
+struct WindowEnvironment {
+    QDate today;
+    std::filesystem::path settingsDirectory;
+    QString dataDirectory; // where decree481.txt is looked for
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and its two dialogs, which stay hidden until their commands.
+    MainWindow(Platform& platform, WindowEnvironment environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The acceptance fees as last shown (halved when "减半" is selected); all 0 at first.
+    const quilvar::AcceptanceFees& AcceptanceFeesShown() const { return acceptanceFees_; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BuildBanner();
+    void BuildPages();
+    void BuildStatusBand();
+    QWidget* AddPage(const char* name, const QString& caption);
+
+    // Every time the window becomes active: the banner picture, the focus in the amount
+    // entry, and the fee bases read afresh onto the acceptance fee tab.
+    void Activate();
+    void PageShown(int index);
+    void RecalculateShowingTab();
+    void EditFeeBases();
+    void AllocateFee(double quilvar::AcceptanceFees::*fee);
+    void CopyText(const QString& text);
+
+    Platform& platform_;
+    WindowEnvironment environment_;
+    EventRunner runner_;
+    quilvar::IniFile holidayFile_;
+    quilvar::IniFile feeBaseFile_;
+    quilvar::AcceptanceFees acceptanceFees_;
+
+    QFrame* banner_ = nullptr;
+    QFrame* browserPanel_ = nullptr;
+    QLineEdit* clipboardEdit_ = nullptr;
+    QFrame* pictureFrame_ = nullptr;
+    ClickableLabel* picture_ = nullptr;
+    AmountBand* amountBand_ = nullptr;
+    std::optional<TabContext> tabContext_;
+    QTabWidget* pages_ = nullptr;
+    std::vector<TabPage*> tabs_;
+    AcceptanceFeeTab* acceptanceFeeTab_ = nullptr;
+    QFrame* statusBand_ = nullptr;
+    QFrame* statusFrame_ = nullptr;
+    QLabel* disclaimer_ = nullptr;
+    FeeBaseDialog* feeBaseDialog_ = nullptr;
+    FeeAllocationDialog* feeAllocationDialog_ = nullptr;
+};

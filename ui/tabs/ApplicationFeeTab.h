@@ -1,0 +1,35 @@
+// The "申请费" tab: the fees for applying for enforcement, for property preservation and
+// for a payment order, in digits or in capital numerals.
+#pragma once
+
+#include "ui/tabs/TabPage.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class ResultSlot;
+
+class ApplicationFeeTab final : public CalculatorTab {
+    Q_OBJECT
+public:
+    ApplicationFeeTab(QWidget* page, TabContext& context);
+
+private:
+    void Build() override;
+    void Recalculate() override;
+    QLabel* AddRowName(const char* name, const QString& caption, int top);
+
+    TabContext& context_;
+
+    QFrame* panel_ = nullptr;
+    QGroupBox* displayBox_ = nullptr;
+    QRadioButton* digitsOption_ = nullptr;
+    QRadioButton* capitalOption_ = nullptr;
+    QLabel* executionRow_ = nullptr;
+    QLabel* preservationRow_ = nullptr;
+    QLabel* paymentOrderRow_ = nullptr;
+    ResultSlot* executionFeeSlot_ = nullptr;
+    ResultSlot* preservationFeeSlot_ = nullptr;
+    ResultSlot* paymentOrderFeeSlot_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "ui/tabs/DamagesTab.h"
+
+#include "core/interest.h"
+#include "ui/AmountBand.h"
+#include "ui/platform/EventRunner.h"
+#include "ui/tabs/InterestTabView.h"
+#include "ui/widgets/Builders.h"
+#include "ui/widgets/DatePicker.h"
+#include "ui/widgets/Text.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+DamagesTab::DamagesTab(QWidget* page, TabContext& context)
+    : CalculatorTab(page, context.runner, "Button3", QStringLiteral("Button3"))
+    , context_(context)
+{
+}
+
+QRadioButton* DamagesTab::AddRateOption(const char* name, const QString& caption, QRect geometry)
+{
+    auto* option = new QRadioButton(caption, panel_);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setGeometry(geometry);
+    runner_.Connect(option, &QRadioButton::clicked, this, &DamagesTab::Recalculate);
+    return option;
+}
+
+void DamagesTab::Build()
+{
+    panel_ = AddTabPanel(Page(), "Panel9");
+    optionsCaption_ = AddLabel(panel_, "Label27", QStringLiteral("利率选项:"), QRect(10, 10, 66, 22));
+    perDayOption_ = AddRateOption("RadioButton1", QStringLiteral("日利率"), QRect(78, 8, 70, 24));
+    perMonthOption_ = AddRateOption("RadioButton2", QStringLiteral("月利率"), QRect(148, 8, 70, 24));
+    perYearOption_ = AddRateOption("RadioButton3", QStringLiteral("年利率"), QRect(218, 8, 70, 24));
+    benchmarkOption_
+        = AddRateOption("RadioButton6", QStringLiteral("人民银行同期贷款基准利率"), QRect(288, 8, 196, 24));
+    perDayOption_->setChecked(true);
+    rateEdit_ = AddEdit(panel_, "Edit4", QString(), QRect(490, 6, 90, 28));
+    rateEdit_->setAccessibleName(QStringLiteral("约定利率"));
+    percentSign_ = AddLabel(panel_, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
+
+    startCaption_ = AddLabel(panel_, "Label15", QStringLiteral("起算日"), QRect(12, 46, 48, 22));
+    startPicker_ = MakeDatePicker(panel_, "DateTimePicker2", context_.today);
+    startPicker_->setGeometry(62, 42, 136, 28);
+    startPicker_->setAccessibleName(QStringLiteral("起算日"));
+    endCaption_ = AddLabel(panel_, "Label16", QStringLiteral("截止日"), QRect(214, 46, 48, 22));
+    endPicker_ = MakeDatePicker(panel_, "DateTimePicker3", context_.today);
+    endPicker_->setGeometry(264, 42, 136, 28);
+    endPicker_->setAccessibleName(QStringLiteral("截止日"));
+    interval_ = AddLabel(panel_, "jiange", QStringLiteral("jiange"), QRect(414, 46, 188, 22));
+
+    memo_ = AddMemo(panel_, "Memo4", QRect(6, 78, 595, 200), 13);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetLines(memo_, quilvar::DamagesExplanationLines());
+
+    clearCommand_ = new QToolButton(panel_);
+    clearCommand_->setObjectName(QStringLiteral("SpeedButton10"));
+    clearCommand_->setText(QStringLiteral("清空"));
+    clearCommand_->setVisible(false);
+    runner_.Connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
+
+    runner_.Connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
+    for (QDateEdit* picker : { startPicker_, endPicker_ })
+        runner_.Connect(picker, &QDateEdit::dateChanged, this, &DamagesTab::Recalculate);
+}
+
+void DamagesTab::Recalculate()
+{
+    const bool benchmark = benchmarkOption_->isChecked();
+    rateEdit_->setEnabled(!benchmark);
+    std::optional<quilvar::DamagesRateOption> agreedRate;
+    if (perDayOption_->isChecked())
+        agreedRate = quilvar::DamagesRateOption::PerDay;
+    else if (perMonthOption_->isChecked())
+        agreedRate = quilvar::DamagesRateOption::PerMonth;
+    else if (!benchmark)
+        agreedRate = quilvar::DamagesRateOption::PerYear;
+    const auto view = quilvar::DamagesTabView(context_.amount.Text(), ToStd(rateEdit_->text()), agreedRate,
+        ToCoreDate(startPicker_->date()), ToCoreDate(endPicker_->date()));
+    ShowInterestTabView(view, interval_, memo_, context_);
+}
+
+void DamagesTab::ClearAll()
+{
+    memo_->clear();
+    runner_.SetText(rateEdit_, QString());
+    context_.amount.Clear();
+    context_.amount.ClearEcho();
+}

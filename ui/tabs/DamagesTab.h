@@ -1,0 +1,44 @@
+// The "违约金" tab: liquidated damages at an agreed daily, monthly or yearly rate, or
+// overdue interest at the central bank's benchmark lending rates, segment by segment.
+#pragma once
+
+#include "ui/tabs/TabPage.h"
+
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+
+class DamagesTab final : public CalculatorTab {
+    Q_OBJECT
+public:
+    DamagesTab(QWidget* page, TabContext& context);
+
+private:
+    void Build() override;
+    void Recalculate() override;
+    // The hidden "清空" command: empties the memo, the rate and the amount.
+    void ClearAll();
+    QRadioButton* AddRateOption(const char* name, const QString& caption, QRect geometry);
+
+    TabContext& context_;
+
+    QFrame* panel_ = nullptr;
+    QLabel* optionsCaption_ = nullptr;
+    QRadioButton* perDayOption_ = nullptr;
+    QRadioButton* perMonthOption_ = nullptr;
+    QRadioButton* perYearOption_ = nullptr;
+    QRadioButton* benchmarkOption_ = nullptr;
+    QLineEdit* rateEdit_ = nullptr;
+    QLabel* percentSign_ = nullptr;
+    QLabel* startCaption_ = nullptr;
+    QDateEdit* startPicker_ = nullptr;
+    QLabel* endCaption_ = nullptr;
+    QDateEdit* endPicker_ = nullptr;
+    QLabel* interval_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QToolButton* clearCommand_ = nullptr;
+};

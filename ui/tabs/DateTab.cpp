@@ -1,0 +1,155 @@
+#include "ui/tabs/DateTab.h"
+
+#include "core/deadline.h"
+#include "core/number_text.h"
+#include "settings/settings_file.h"
+#include "ui/platform/EventRunner.h"
+#include "ui/platform/Platform.h"
+#include "ui/widgets/Builders.h"
+#include "ui/widgets/DatePicker.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
+#include "ui/widgets/UpDownArrows.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+DateTab::DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile)
+    : TabPage(page)
+    , context_(context)
+    , holidayFile_(holidayFile)
+{
+}
+
+QLabel* DateTab::AddCaption(const char* name, const QString& text, const QFont& font, QRect geometry)
+{
+    QLabel* label = AddLabel(panel_, name, text, geometry);
+    label->setFont(font);
+    return label;
+}
+
+void DateTab::Build()
+{
+    panel_ = AddTabPanel(Page(), "Panel1");
+    startCaption_
+        = AddCaption("Label7", QStringLiteral("起始日(从第二日起计)"), SongFont(13), QRect(16, 8, 170, 20));
+    startPicker_ = MakeDatePicker(panel_, "fromCalendar", context_.today);
+    startPicker_->setFont(SongFont(13, true));
+    startPicker_->setGeometry(16, 30, 150, 30);
+    startPicker_->setAccessibleName(QStringLiteral("起始日"));
+
+    dayCountCaption_
+        = AddCaption("Label5", QStringLiteral("间隔总天数"), SongFont(15, true), QRect(232, 8, 120, 20));
+    dayCountEdit_ = AddEdit(panel_, "Edit2", QStringLiteral("0"), QRect(232, 28, 104, 34));
+    dayCountEdit_->setFont(SongFont(21, true));
+    dayCountEdit_->setAccessibleName(QStringLiteral("间隔总天数"));
+    dayCountArrows_ = new UpDownArrows(0, quilvar::kDayCountArrowMaximum, panel_);
+    dayCountArrows_->setObjectName(QStringLiteral("UpDown1"));
+    dayCountArrows_->setGeometry(337, 28, 18, 34);
+
+    deadlineCaption_ = AddCaption("Label9", QStringLiteral("截止日"), SongFont(13), QRect(440, 8, 120, 20));
+    deadlinePicker_ = MakeDatePicker(panel_, "GGdate", context_.today);
+    deadlinePicker_->setFont(SongFont(13, true));
+    deadlinePicker_->setGeometry(440, 30, 150, 30);
+    deadlinePicker_->setAccessibleName(QStringLiteral("截止日"));
+
+    span_ = AddCaption("Label2", QStringLiteral("0年0个月0天"), SongFont(15, true), QRect(200, 68, 230, 24));
+    span_->setAlignment(Qt::AlignCenter);
+    weekday_ = AddCaption("Label13", QString(), SongFont(13, true), QRect(420, 68, 52, 24));
+    SetTextColor(weekday_, QColor(128, 0, 0));
+    note_ = AddCaption("Label14", QString(), SongFont(19, true), QRect(474, 64, 130, 30));
+    SetTextColor(note_, Qt::red);
+
+    reminder_ = AddMemo(panel_, "Memo2", QRect(10, 98, 300, 184), 13);
+    reminder_->setFrameShape(QFrame::NoFrame);
+    reminder_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetLines(reminder_, quilvar::DeadlineReminderLines());
+
+    BuildCalendar();
+
+    context_.runner.Connect(startPicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDeadline);
+    context_.runner.Connect(dayCountEdit_, &QLineEdit::textChanged, this, &DateTab::ComputeDeadline);
+    context_.runner.Connect(dayCountEdit_, &QLineEdit::returnPressed, this, &DateTab::ClearDayCount);
+    context_.runner.Connect(dayCountArrows_, &UpDownArrows::stepped, this, &DateTab::StepDayCount);
+    context_.runner.Connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
+}
+
+// Shows the deadline's month; the user does not pick in it.
+void DateTab::BuildCalendar()
+{
+    calendar_ = new QCalendarWidget(panel_);
+    calendar_->setObjectName(QStringLiteral("MonthCalendar1"));
+    calendar_->setGeometry(322, 100, 278, 178);
+    calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    calendar_->setDateRange(startPicker_->minimumDate(), startPicker_->maximumDate());
+    calendar_->setSelectedDate(context_.today);
+    calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar_->setNavigationBarVisible(true);
+    calendar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    calendar_->setFocusPolicy(Qt::NoFocus);
+    calendar_->setStyleSheet(
+        QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: #808000; }"
+                       "QCalendarWidget QAbstractItemView { selection-background-color: #808000; }"));
+    for (QWidget* child : calendar_->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+}
+
+std::vector<std::string> DateTab::ReadDateList(std::string_view section) const
+{
+    return holidayFile_.ReadList(section);
+}
+
+void DateTab::ComputeDeadline()
+{
+    if (dayCountEdit_->text().isEmpty()) {
+        span_->clear();
+        return;
+    }
+    note_->clear();
+    try {
+        const int days = quilvar::ParseWholeNumber(ToStd(dayCountEdit_->text()));
+        const auto deadline = quilvar::ComputeDeadline(ToCoreDate(startPicker_->date()), days,
+            ReadDateList(quilvar::kDayOffSection), ReadDateList(quilvar::kWorkingDaySection));
+        if (!deadline)
+            throw quilvar::ConversionError("deadline out of range");
+        SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));
+        weekday_->setText(FromStd(deadline->weekday));
+        note_->setText(FromStd(deadline->note));
+        span_->setText(FromStd(deadline->span));
+        calendar_->setSelectedDate(ToQDate(deadline->date));
+        dayCountArrows_->setPosition(deadline->arrowPosition);
+    } catch (const quilvar::ConversionError&) {
+        context_.platform.ShowMessage(Page()->window(), FromStd(quilvar::kDayCountResetMessage));
+        context_.runner.SetText(dayCountEdit_, QStringLiteral("0"));
+        dayCountArrows_->setPosition(0);
+    }
+}
+
+void DateTab::ComputeDayCount()
+{
+    const QDate deadline = deadlinePicker_->date();
+    const auto interval = quilvar::ComputeDateInterval(ToCoreDate(startPicker_->date()), ToCoreDate(deadline));
+    if (!interval) {
+        span_->setText(FromStd(quilvar::kDeadlineBeforeStartText));
+        return;
+    }
+    span_->setText(FromStd(interval->span));
+    context_.runner.SetText(dayCountEdit_, QString::number(interval->days));
+    dayCountArrows_->setPosition(interval->arrowPosition);
+    calendar_->setSelectedDate(deadline);
+}
+
+void DateTab::ClearDayCount()
+{
+    context_.runner.SetText(dayCountEdit_, QString());
+    dayCountEdit_->setFocus();
+}
+
+void DateTab::StepDayCount(int position)
+{
+    context_.runner.SetText(dayCountEdit_, QString::number(position));
+}

@@ -1,0 +1,61 @@
+// The "日期计算" tab: the deadline a number of days after a start date, with its weekday
+// and a note for weekends and the days off and working days listed in the holiday file;
+// and, the other way round, the day count from a chosen deadline.
+//
+// The tab runs on changes of its own inputs only; the amount and tab switches leave it as
+// it is.
+#pragma once
+
+#include "ui/tabs/TabPage.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilvar {
+class IniFile;
+}
+
+class QCalendarWidget;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class UpDownArrows;
+
+class DateTab final : public TabPage {
+    Q_OBJECT
+public:
+    DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile);
+
+private:
+    void Build() override;
+    void BuildCalendar();
+    QLabel* AddCaption(const char* name, const QString& text, const QFont& font, QRect geometry);
+
+    // From the start and the day count to the deadline.
+    void ComputeDeadline();
+    // From the start and a chosen deadline back to the day count.
+    void ComputeDayCount();
+    void ClearDayCount();
+    void StepDayCount(int position);
+    std::vector<std::string> ReadDateList(std::string_view section) const;
+
+    TabContext& context_;
+    const quilvar::IniFile& holidayFile_;
+
+    QFrame* panel_ = nullptr;
+    QLabel* startCaption_ = nullptr;
+    QDateEdit* startPicker_ = nullptr;
+    QLabel* dayCountCaption_ = nullptr;
+    QLineEdit* dayCountEdit_ = nullptr;
+    UpDownArrows* dayCountArrows_ = nullptr;
+    QLabel* deadlineCaption_ = nullptr;
+    QDateEdit* deadlinePicker_ = nullptr;
+    QLabel* span_ = nullptr;
+    QLabel* weekday_ = nullptr;
+    QLabel* note_ = nullptr;
+    QPlainTextEdit* reminder_ = nullptr;
+    QCalendarWidget* calendar_ = nullptr;
+};

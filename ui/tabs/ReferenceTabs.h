@@ -1,0 +1,46 @@
+// The two read-only tabs: "交纳办法", the full text of the fee measures, and "关于", the
+// version history; and where the program finds its data files.
+#pragma once
+
+#include "ui/tabs/TabPage.h"
+
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+
+inline constexpr const char* kDecreeFileName = "decree481.txt";
+
+// QUILVAR_DATA_DIR when set; else share/quilvar beside the executable's folder when it
+// holds the decree; else the executable's own folder.
+QString DefaultDataDirectory();
+
+// The full decree text from the data directory; when the file cannot be read, the two
+// title lines and a sentence naming the missing file.
+QString LoadDecreeText(const QString& dataDirectory);
+
+QString VersionHistoryText();
+
+class DecreeTab final : public TabPage {
+    Q_OBJECT
+public:
+    DecreeTab(QWidget* page, QString dataDirectory);
+
+private:
+    void Build() override;
+
+    QString dataDirectory_;
+    QPlainTextEdit* text_ = nullptr;
+};
+
+class AboutTab final : public TabPage {
+    Q_OBJECT
+public:
+    explicit AboutTab(QWidget* page);
+
+private:
+    void Build() override;
+
+    QLabel* caption_ = nullptr;
+    QPlainTextEdit* history_ = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "ui/tabs/TabPage.h"
+
+#include "ui/platform/EventRunner.h"
+#include "ui/widgets/ResultSlot.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+TabPage::TabPage(QWidget* page)
+    : QObject(page)
+{
+}
+
+QWidget* TabPage::Page() const
+{
+    return static_cast<QWidget*>(parent());
+}
+
+void TabPage::EnsureBuilt()
+{
+    if (built_)
+        return;
+    built_ = true;
+    Build();
+    // Children added to a page that is already showing stay hidden until shown.
+    if (!Page()->isVisible())
+        return;
+    for (QWidget* child : Page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    }
+}
+
+CalculatorTab::CalculatorTab(
+    QWidget* page, EventRunner& runner, const char* commandName, const QString& commandCaption)
+    : TabPage(page)
+    , runner_(runner)
+    , command_(new QPushButton(commandCaption, page))
+{
+    command_->setObjectName(QString::fromLatin1(commandName));
+    command_->setVisible(false);
+    runner_.Connect(command_, &QPushButton::clicked, this, [this] {
+        EnsureBuilt();
+        Recalculate();
+    });
+}
+
+void CalculatorTab::RunCommand()
+{
+    command_->click();
+    runner_.RaisePending();
+}
+
+ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context)
+{
+    auto* slot = new ResultSlot(rowName, panel);
+    slot->setObjectName(QString::fromLatin1(name));
+    slot->setGeometry(236, top, 336, 34);
+    slot->setAccessibleName(rowName->property("text").toString());
+    context.runner.Connect(slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });
+    return slot;
+}

@@ -1,0 +1,42 @@
+#include "ui/widgets/DatePicker.h"
+
+#include "core/deadline.h"
+
+#include <QDateEdit>
+#include <QLocale>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr qint64 kJulianDayOf1970 = 2440588;
+
+} // namespace
+
+quilvar::Date ToCoreDate(const QDate& date)
+{
+    const auto days = std::chrono::days { date.toJulianDay() - kJulianDayOf1970 };
+    return quilvar::Date { std::chrono::sys_days { days } };
+}
+
+QDate ToQDate(const quilvar::Date& date)
+{
+    return QDate::fromJulianDay(std::chrono::sys_days { date }.time_since_epoch().count() + kJulianDayOf1970);
+}
+
+QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    picker->setCalendarPopup(true);
+    picker->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    picker->setDateRange(ToQDate(quilvar::kEarliestControlDate), ToQDate(quilvar::kLatestControlDate));
+    picker->setDate(date);
+    return picker;
+}
+
+void SetDateQuietly(QDateEdit* picker, const QDate& date)
+{
+    const QSignalBlocker blocker(picker);
+    picker->setDate(date);
+}

@@ -1,0 +1,10 @@
+// A tab control whose tabs all have one fixed size.
+#pragma once
+
+#include <QTabWidget>
+
+class FixedTabWidget : public QTabWidget {
+    Q_OBJECT
+public:
+    FixedTabWidget(QSize tabSize, QWidget* parent);
+};

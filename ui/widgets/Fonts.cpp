@@ -1,0 +1,62 @@
+#include "ui/widgets/Fonts.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+QFont FontOf(const QStringList& families, int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The Windows family first where it is installed; elsewhere the Noto family first, so
+// that the font matcher finds it at once instead of searching fallbacks for a family
+// that is not there, which costs a noticeable part of every start.
+QStringList PreferInstalled(const QStringList& windowsFamilies, const QStringList& notoFamilies)
+{
+#ifdef Q_OS_WIN
+    return windowsFamilies + notoFamilies;
+#else
+    return notoFamilies + windowsFamilies;
+#endif
+}
+
+} // namespace
+
+QFont SongFont(int pixelSize, bool bold)
+{
+    static const QStringList families = PreferInstalled(
+        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") });
+    return FontOf(families, pixelSize, bold);
+}
+
+QFont HeiFont(int pixelSize, bool bold)
+{
+    return FontOf({ QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC") },
+        pixelSize, bold);
+}
+
+QFont TahomaFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(
+        { QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC") });
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}

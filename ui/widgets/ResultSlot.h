@@ -1,0 +1,21 @@
+// A flat button that shows one result: a click copies its caption, and while the
+// pointer is over it the name of its row turns red.
+#pragma once
+
+#include <QToolButton>
+
+class ResultSlot : public QToolButton {
+    Q_OBJECT
+public:
+    ResultSlot(QWidget* rowLabel, QWidget* parent);
+
+    // Shows a result; a screen reader then says the row's name and the figure.
+    void ShowResult(const QString& text);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QWidget* rowLabel_;
+};
