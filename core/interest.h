@@ -126,14 +126,14 @@ std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result);
 // What one run of an interest tab shows, in the order the tab writes it. A run that
 // stops early leaves the later fields at their defaults.
 struct InterestTabView {
-    std::string intervalText; // Label3 or jiange
+    std::string intervalText {}; // Label3 or jiange
     bool amountEmpty = false; // clear the echo, and nothing more
-    std::string message; // a message box, and nothing more
+    std::string message {}; // a message box, and nothing more
     bool clearMemo = false;
-    std::optional<std::string> amountEcho; // the amount in capital numerals
-    std::vector<std::string> memoLines;
+    std::optional<std::string> amountEcho {}; // the amount in capital numerals
+    std::vector<std::string> memoLines {};
     // A conversion error's message: the run ends with it, and the error box shows it.
-    std::string error;
+    std::string error {};
 };
 
 InterestTabView DelayedInterestTabView(std::string_view amountText, Date start, Date end);

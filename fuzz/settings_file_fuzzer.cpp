@@ -88,7 +88,6 @@ void ReadEverything(
     // before it one more entry: a list never outgrows its file.
     for (const std::string_view list : { section, quilvar::kDayOffSection, quilvar::kWorkingDaySection })
         QUILVAR_FUZZ_CHECK(file.ReadList(list).size() <= contentSize);
-    quilvar::ListHoldsDate(file, section, "20151001");
 }
 
 } // namespace

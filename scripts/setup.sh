@@ -9,6 +9,7 @@ packages=(
     libsimpleini-dev
     libgtest-dev libbenchmark-dev
     fonts-noto-cjk
+    clang-format-14
 )
 if [[ "${QUILVAR_SETUP_EXTRA:-}" != "" ]]; then
     read -r -a extra <<<"$QUILVAR_SETUP_EXTRA"

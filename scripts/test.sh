@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds and runs the whole test suite through CTest: once in a
-# release build, then once more under AddressSanitizer and UndefinedBehaviorSanitizer
-# (QUILVAR_SKIP_SANITIZERS=1 leaves the second run out). In CI the fuzz targets then run
+# Sets up what is missing, checks that the sources are laid out as .clang-format says,
+# builds and runs the whole test suite through CTest: once in a release build, then once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer (QUILVAR_SKIP_SANITIZERS=1
+# leaves the second run out). In CI the fuzz targets then run
 # briefly over their seed corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+find core settings ui tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    | xargs -0 clang-format-14 --dry-run --Werror
 cmake --preset release -DQUILVAR_BUILD_TESTS=ON
 cmake --build --preset release
 ctest --preset release --timeout 300

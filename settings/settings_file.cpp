@@ -400,10 +400,4 @@ FeeBases ReadFeeBases(const IniFile& file)
     return bases;
 }
 
-bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_view yyyymmdd)
-{
-    const auto entries = file.ReadList(section);
-    return std::find(entries.begin(), entries.end(), yyyymmdd) != entries.end();
-}
-
 } // namespace quilvar

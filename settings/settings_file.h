@@ -77,9 +77,6 @@ struct FeeBases {
 // Reads "lihun", then "renge".
 FeeBases ReadFeeBases(const IniFile& file);
 
-// True when a list section holds the date text ("yyyyMMdd") as one of its entries.
-bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_view yyyymmdd);
-
 // The content of an INI file with one key set to a value, every other line kept as it
 // stands. Exposed for tests.
 std::string WithValue(

@@ -58,8 +58,8 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     setFont(SongFont(12));
 
     BuildBanner();
-    amountBand_ = new AmountBand(
-        this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
+    amountBand_
+        = new AmountBand(this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
     runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
     tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
         [this](const QString& text) { CopyText(text); } });
@@ -119,11 +119,11 @@ void MainWindow::BuildPages()
     pages_->setUsesScrollButtons(false);
 
     TabContext& context = *tabContext_;
-    acceptanceFeeTab_ = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context,
-        feeBaseFile_,
-        { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
-            .allocation = [this](double quilvar::AcceptanceFees::*fee) { AllocateFee(fee); },
-            .feeBases = [this] { EditFeeBases(); } });
+    acceptanceFeeTab_
+        = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context, feeBaseFile_,
+            { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
+                .allocation = [this](double quilvar::AcceptanceFees::*fee) { AllocateFee(fee); },
+                .feeBases = [this] { EditFeeBases(); } });
     tabs_ = {
         acceptanceFeeTab_,
         new ApplicationFeeTab(AddPage("TabSheet5", QStringLiteral("申请费")), context),

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,85 @@ TEST(BenchmarkInterest, WholeTableChainsEveryDayOnce)
     EXPECT_EQ(lines[8].substr(0, 1), "\n");
     EXPECT_EQ(lines[9].substr(0, 5), "     ");
     EXPECT_EQ(lines[6], " 计算结果：" + FormatFixed2(result.total));
+}
+
+// One run of an interest tab, step by step: what it shows and where it stops.
+TEST(InterestTabView, EachRunShowsItsStepsAndStopsWhereItShould)
+{
+    using Rate = std::optional<DamagesRateOption>;
+    const std::string notANumber = "' is not a valid floating point value";
+    struct Case {
+        const char* name;
+        bool damages;
+        const char* amount;
+        const char* rate;
+        Rate agreedRate;
+        Date start, end;
+        InterestTabView expected;
+    };
+    const Date july1 = MakeDate(2015, 7, 1);
+    const Case cases[] = {
+        { "dates out of order", false, "100", "", {}, MakeDate(2015, 7, 2), july1,
+            { .intervalText = "日期选择有误" } },
+        { "no amount", false, "", "", {}, july1, july1,
+            { .intervalText = "间隔： 0年0个月0天", .amountEmpty = true } },
+        { "an amount that is not a number", false, "100x", "", {}, july1, july1,
+            { .intervalText = "间隔： 0年0个月0天", .clearMemo = true, .error = "'100x" + notANumber } },
+        { "delayed interest", false, "100000", "", {}, MakeDate(2014, 8, 1), july1,
+            { .intervalText = "间隔： 0年11个月0天",
+                .clearMemo = true,
+                .amountEcho = "一十万元",
+                .memoLines = { " 债务金额(元):100000", " 迟延履行期间:2014-08-01至2015-07-01",
+                    " 迟延履行期间的实际天数： 334天  ", " 利率:日万分之一点七五",
+                    " 加倍部分债务利息（不含一般债务利息）：", "  5845" } } },
+        { "damages, no rate yet", true, "500", "", DamagesRateOption::PerDay, july1, july1,
+            { .intervalText = "间隔： 0年0个月0天", .clearMemo = true, .amountEcho = "五百元" } },
+        { "damages, a rate that is not a number", true, "500", "-", DamagesRateOption::PerDay, july1, july1,
+            { .intervalText = "间隔： 0年0个月0天",
+                .clearMemo = true,
+                .amountEcho = "五百元",
+                .error = "'-" + notANumber } },
+        { "damages per day, too high", true, "100000", "1.01", DamagesRateOption::PerDay,
+            MakeDate(2015, 1, 1), MakeDate(2015, 1, 1),
+            { .intervalText = "间隔： 0年0个月0天",
+                .clearMemo = true,
+                .amountEcho = "一十万元",
+                .memoLines = { " 金额(元):100000", "", " 逾期： 0天  ", " 约定利率：日利率 1.01%", "",
+                    " -----------------------------------", " 利率过高，填写可能有误",
+                    " 【计算结果】逾期违约金(元)：0.00" } } },
+        { "damages per month at the limit", true, "100000", "10", DamagesRateOption::PerMonth,
+            MakeDate(2015, 1, 1), MakeDate(2015, 2, 1),
+            { .intervalText = "间隔： 0年1个月0天",
+                .clearMemo = true,
+                .amountEcho = "一十万元",
+                .memoLines = { " 金额(元):100000", "", " 逾期： 0年  1个月 0天", " 约定利率：月利率 10%", "",
+                    " -----------------------------------", " 【计算结果】逾期违约金(元)：10000.00" } } },
+        { "benchmark rates before 1991-04-21", true, "1", "", std::nullopt, MakeDate(1991, 4, 20),
+            MakeDate(1991, 4, 21),
+            { .intervalText = "间隔： 0年0个月1天", .message = "起始日期不能早于1991年4月21日" } },
+        { "benchmark rates, no amount before the date check", true, "", "", std::nullopt,
+            MakeDate(1991, 4, 20), MakeDate(1991, 4, 21),
+            { .intervalText = "间隔： 0年0个月1天", .amountEmpty = true } },
+        { "benchmark rates, the rate text unread", true, "1", "x", std::nullopt, MakeDate(1991, 4, 21),
+            MakeDate(1991, 4, 21),
+            { .intervalText = "间隔： 0年0个月0天",
+                .clearMemo = true,
+                .amountEcho = "一元",
+                .memoLines = BenchmarkMemoLines("1", MakeDate(1991, 4, 21), MakeDate(1991, 4, 21)) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InterestTabView view = c.damages
+            ? DamagesTabView(c.amount, c.rate, c.agreedRate, c.start, c.end)
+            : DelayedInterestTabView(c.amount, c.start, c.end);
+        EXPECT_EQ(view.intervalText, c.expected.intervalText);
+        EXPECT_EQ(view.amountEmpty, c.expected.amountEmpty);
+        EXPECT_EQ(view.message, c.expected.message);
+        EXPECT_EQ(view.clearMemo, c.expected.clearMemo);
+        EXPECT_EQ(view.amountEcho, c.expected.amountEcho);
+        EXPECT_EQ(view.memoLines, c.expected.memoLines);
+        EXPECT_EQ(view.error, c.expected.error);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,14 @@ namespace quilvar {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether the date text ("yyyyMMdd") is one of a list section's entries, as the deadline
+// calculator compares them.
+bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_view yyyymmdd)
+{
+    const std::vector<std::string> entries = file.ReadList(section);
+    return std::find(entries.begin(), entries.end(), yyyymmdd) != entries.end();
+}
 
 int ProcessId()
 {

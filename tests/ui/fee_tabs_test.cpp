@@ -32,8 +32,8 @@ private slots:
         const QString echo12345 = QStringLiteral("一万二千三百四十五元六角七分");
         QTest::newRow("12345.67 full digits")
             << "12345.67" << false << false << QStringList { "108.64", "50.00", "100.00" } << echo12345;
-        QTest::newRow("250000 full digits") << "250000" << false << false
-                                            << QStringList { "5050.00", "300.00", "1350.00" } << "二十五万元";
+        QTest::newRow("250000 full digits")
+            << "250000" << false << false << QStringList { "5050.00", "300.00", "1350.00" } << "二十五万元";
         QTest::newRow("30000000 full digits")
             << "30000000" << false << false << QStringList { "191800.00", "149050.00", "150100.00" }
             << "三千万元";
@@ -41,9 +41,9 @@ private slots:
             << "100000" << true << false << QStringList { "1150.00", "25.00", "300.00" } << "一十万元";
         QTest::newRow("100000 full capital")
             << "100000" << false << true << QStringList { "二千三百元", "五十元", "六百元" } << "一十万元";
-        QTest::newRow("100000 half capital") << "100000" << true << true
-                                             << QStringList { "一千一百五十元", "二十五元", "三百元" }
-                                             << "一十万元";
+        QTest::newRow("100000 half capital")
+            << "100000" << true << true << QStringList { "一千一百五十元", "二十五元", "三百元" }
+            << "一十万元";
         QTest::newRow("12345.67 full capital")
             << "12345.67" << false << true << QStringList { "一百零八元六角四分", "五十元", "一百元" }
             << echo12345;
@@ -99,10 +99,10 @@ private slots:
             { "lone minus", "-" }, { "pasted negative", "-5" }, { "pasted full-width digits", "１２" },
             { "pasted unit", "12元" }, { "pasted blanks", "   " } };
         for (const auto& [name, text] : texts) {
-            QTest::addRow("%s on 受理费", name)
-                << QString::fromUtf8(text) << "TabSheet1" << acceptance << QStringList { "50.00", "50.00", "100.00" } << 50.0;
-            QTest::addRow("%s on 申请费", name)
-                << QString::fromUtf8(text) << "TabSheet5" << application << QStringList { "50.00", "70.00", "16.67" } << 0.0;
+            QTest::addRow("%s on 受理费", name) << QString::fromUtf8(text) << "TabSheet1" << acceptance
+                                                << QStringList { "50.00", "50.00", "100.00" } << 50.0;
+            QTest::addRow("%s on 申请费", name) << QString::fromUtf8(text) << "TabSheet5" << application
+                                                << QStringList { "50.00", "70.00", "16.67" } << 0.0;
         }
     }
 
@@ -212,10 +212,10 @@ private slots:
                                   << "85.19";
         QTest::newRow("896000") << "896000" << false << QStringList { "11360.00", "5000.00", "4253.33" }
                                 << "11360.00";
-        QTest::newRow("20000000") << "20000000" << false
-                                  << QStringList { "87400.00", "5000.00", "47266.67" } << "87400.00";
-        QTest::newRow("5000 capital") << "5000" << true
-                                      << QStringList { "五十元", "七十元", "一十六元六角七分" } << "50.00";
+        QTest::newRow("20000000") << "20000000" << false << QStringList { "87400.00", "5000.00", "47266.67" }
+                                  << "87400.00";
+        QTest::newRow("5000 capital")
+            << "5000" << true << QStringList { "五十元", "七十元", "一十六元六角七分" } << "50.00";
         QTest::newRow("12345.67 capital")
             << "12345.67" << true
             << QStringList { "八十五元一角九分", "一百四十三元四角六分", "三十六元二角一分" } << "85.19";

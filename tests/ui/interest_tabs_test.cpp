@@ -98,7 +98,8 @@ private slots:
         PickDates(form, "DateTimePickerstart", "DateTimePickerend", start, end);
         QCOMPARE(LabelText(form, "Label3"), interval);
         const QStringList memo = MemoLines(form, "Memo3");
-        QCOMPARE(memo, ToStringList(quilvar::DelayedInterestMemoLines(amount.toStdString(), Core(start), Core(end))));
+        QCOMPARE(memo,
+            ToStringList(quilvar::DelayedInterestMemoLines(amount.toStdString(), Core(start), Core(end))));
         QCOMPARE(memo.value(2), days);
         QCOMPARE(memo.value(5), interest);
         QVERIFY(fixture.platform.errors.isEmpty());
@@ -156,16 +157,17 @@ private slots:
         QTest::addColumn<QString>("result");
         using quilvar::DamagesRateOption;
         QTest::newRow("per day") << "RadioButton1" << int(DamagesRateOption::PerDay) << "0.05"
-                                 << QDate(2015, 1, 1) << QDate(2015, 3, 1) << " 【计算结果】逾期违约金(元)：2950.00";
+                                 << QDate(2015, 1, 1) << QDate(2015, 3, 1)
+                                 << " 【计算结果】逾期违约金(元)：2950.00";
         QTest::newRow("per month") << "RadioButton2" << int(DamagesRateOption::PerMonth) << "2"
                                    << QDate(2014, 11, 22) << QDate(2015, 3, 1)
                                    << " 【计算结果】逾期违约金(元)：6600.00";
         QTest::newRow("per year") << "RadioButton3" << int(DamagesRateOption::PerYear) << "24"
                                   << QDate(2014, 11, 22) << QDate(2015, 3, 1)
                                   << " 【计算结果】逾期违约金(元)：6600.00";
-        QTest::newRow("per day, too high") << "RadioButton1" << int(DamagesRateOption::PerDay) << "1.01"
-                                           << QDate(2015, 1, 1) << QDate(2015, 1, 1)
-                                           << " 【计算结果】逾期违约金(元)：0.00";
+        QTest::newRow("per day, too high")
+            << "RadioButton1" << int(DamagesRateOption::PerDay) << "1.01" << QDate(2015, 1, 1)
+            << QDate(2015, 1, 1) << " 【计算结果】逾期违约金(元)：0.00";
     }
 
     void agreedRateDamages()

@@ -79,8 +79,8 @@ void AcceptanceFeeTab::Build()
     SetTabOrder({ context_.amount.Entry(), fullOption_, digitsOption_, feeBaseCommand_, propertyRow_,
         propertyFeeSlot_, divorceRow_, divorceFeeSlot_, personalityRow_, personalityFeeSlot_ });
 
-    allocationHint_ = AddLabel(
-        panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"), QRect(18, 240, 400, 22));
+    allocationHint_ = AddLabel(panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"),
+        QRect(18, 240, 400, 22));
     SetTextColor(allocationHint_, Qt::gray);
 }
 
@@ -117,7 +117,8 @@ void AcceptanceFeeTab::Recalculate()
         *amount, bases.divorce, bases.personality, half ? quilvar::FeeScope::Half : quilvar::FeeScope::Full);
     requests_.feesShown(fees);
     halfWatermark_->setVisible(half);
-    const auto mode = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+    const auto mode
+        = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
     propertyFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.property, mode)));
     divorceFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.divorce, mode)));
     personalityFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.personality, mode)));

@@ -33,7 +33,8 @@ public:
         std::function<void()> feeBases;
     };
 
-    AcceptanceFeeTab(QWidget* page, TabContext& context, const quilvar::IniFile& feeBaseFile, Requests requests);
+    AcceptanceFeeTab(
+        QWidget* page, TabContext& context, const quilvar::IniFile& feeBaseFile, Requests requests);
 
     // Reads the two fee bases and shows them on the fee base command.
     quilvar::FeeBases ShowFeeBases();

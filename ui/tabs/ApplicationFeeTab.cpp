@@ -52,7 +52,8 @@ void ApplicationFeeTab::Recalculate()
     if (!amount)
         return;
     const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(*amount);
-    const auto mode = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+    const auto mode
+        = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
     executionFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.execution, mode)));
     preservationFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.preservation, mode)));
     paymentOrderFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.paymentOrder, mode)));

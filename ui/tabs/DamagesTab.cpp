@@ -45,14 +45,8 @@ void DamagesTab::Build()
     rateEdit_->setAccessibleName(QStringLiteral("约定利率"));
     percentSign_ = AddLabel(panel_, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
 
-    startCaption_ = AddLabel(panel_, "Label15", QStringLiteral("起算日"), QRect(12, 46, 48, 22));
-    startPicker_ = MakeDatePicker(panel_, "DateTimePicker2", context_.today);
-    startPicker_->setGeometry(62, 42, 136, 28);
-    startPicker_->setAccessibleName(QStringLiteral("起算日"));
-    endCaption_ = AddLabel(panel_, "Label16", QStringLiteral("截止日"), QRect(214, 46, 48, 22));
-    endPicker_ = MakeDatePicker(panel_, "DateTimePicker3", context_.today);
-    endPicker_->setGeometry(264, 42, 136, 28);
-    endPicker_->setAccessibleName(QStringLiteral("截止日"));
+    period_ = AddPeriodPickers(
+        panel_, { "Label15", "DateTimePicker2", "Label16", "DateTimePicker3" }, 42, context_.today);
     interval_ = AddLabel(panel_, "jiange", QStringLiteral("jiange"), QRect(414, 46, 188, 22));
 
     memo_ = AddMemo(panel_, "Memo4", QRect(6, 78, 595, 200), 13);
@@ -66,7 +60,7 @@ void DamagesTab::Build()
     runner_.Connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
 
     runner_.Connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
-    for (QDateEdit* picker : { startPicker_, endPicker_ })
+    for (QDateEdit* picker : { period_.start, period_.end })
         runner_.Connect(picker, &QDateEdit::dateChanged, this, &DamagesTab::Recalculate);
 }
 
@@ -82,7 +76,7 @@ void DamagesTab::Recalculate()
     else if (!benchmark)
         agreedRate = quilvar::DamagesRateOption::PerYear;
     const auto view = quilvar::DamagesTabView(context_.amount.Text(), ToStd(rateEdit_->text()), agreedRate,
-        ToCoreDate(startPicker_->date()), ToCoreDate(endPicker_->date()));
+        ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()));
     ShowInterestTabView(view, interval_, memo_, context_);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ui/tabs/TabPage.h"
+#include "ui/widgets/DatePicker.h"
 
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -34,10 +34,7 @@ private:
     QRadioButton* benchmarkOption_ = nullptr;
     QLineEdit* rateEdit_ = nullptr;
     QLabel* percentSign_ = nullptr;
-    QLabel* startCaption_ = nullptr;
-    QDateEdit* startPicker_ = nullptr;
-    QLabel* endCaption_ = nullptr;
-    QDateEdit* endPicker_ = nullptr;
+    PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QToolButton* clearCommand_ = nullptr;

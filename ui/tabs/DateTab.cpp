@@ -132,7 +132,8 @@ void DateTab::ComputeDeadline()
 void DateTab::ComputeDayCount()
 {
     const QDate deadline = deadlinePicker_->date();
-    const auto interval = quilvar::ComputeDateInterval(ToCoreDate(startPicker_->date()), ToCoreDate(deadline));
+    const auto interval
+        = quilvar::ComputeDateInterval(ToCoreDate(startPicker_->date()), ToCoreDate(deadline));
     if (!interval) {
         span_->setText(FromStd(quilvar::kDeadlineBeforeStartText));
         return;

@@ -21,26 +21,20 @@ DelayedInterestTab::DelayedInterestTab(QWidget* page, TabContext& context)
 void DelayedInterestTab::Build()
 {
     panel_ = AddTabPanel(Page(), "Panel8");
-    startCaption_ = AddLabel(panel_, "Label1", QStringLiteral("起算日"), QRect(12, 12, 48, 22));
-    startPicker_ = MakeDatePicker(panel_, "DateTimePickerstart", context_.today);
-    startPicker_->setGeometry(62, 8, 136, 28);
-    startPicker_->setAccessibleName(QStringLiteral("起算日"));
-    endCaption_ = AddLabel(panel_, "Label10", QStringLiteral("截止日"), QRect(214, 12, 48, 22));
-    endPicker_ = MakeDatePicker(panel_, "DateTimePickerend", context_.today);
-    endPicker_->setGeometry(264, 8, 136, 28);
-    endPicker_->setAccessibleName(QStringLiteral("截止日"));
+    period_ = AddPeriodPickers(
+        panel_, { "Label1", "DateTimePickerstart", "Label10", "DateTimePickerend" }, 8, context_.today);
     interval_ = AddLabel(panel_, "Label3", QString(), QRect(414, 12, 188, 22));
     memo_ = AddMemo(panel_, "Memo3", QRect(6, 44, 595, 234), 15);
     SetLines(memo_, quilvar::DelayedInterestExplanationLines());
 
-    for (QDateEdit* picker : { startPicker_, endPicker_ })
+    for (QDateEdit* picker : { period_.start, period_.end })
         runner_.Connect(picker, &QDateEdit::dateChanged, this, &DelayedInterestTab::DateChanged);
 }
 
 void DelayedInterestTab::Recalculate()
 {
     const auto view = quilvar::DelayedInterestTabView(
-        context_.amount.Text(), ToCoreDate(startPicker_->date()), ToCoreDate(endPicker_->date()));
+        context_.amount.Text(), ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()));
     ShowInterestTabView(view, interval_, memo_, context_);
 }
 

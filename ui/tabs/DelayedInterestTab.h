@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ui/tabs/TabPage.h"
+#include "ui/widgets/DatePicker.h"
 
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -23,10 +23,7 @@ private:
     TabContext& context_;
 
     QFrame* panel_ = nullptr;
-    QLabel* startCaption_ = nullptr;
-    QDateEdit* startPicker_ = nullptr;
-    QLabel* endCaption_ = nullptr;
-    QDateEdit* endPicker_ = nullptr;
+    PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };

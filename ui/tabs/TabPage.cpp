@@ -57,6 +57,7 @@ ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, in
     slot->setObjectName(QString::fromLatin1(name));
     slot->setGeometry(236, top, 336, 34);
     slot->setAccessibleName(rowName->property("text").toString());
-    context.runner.Connect(slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });
+    context.runner.Connect(
+        slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });
     return slot;
 }

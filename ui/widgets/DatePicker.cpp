@@ -1,8 +1,10 @@
 #include "ui/widgets/DatePicker.h"
 
 #include "core/deadline.h"
+#include "ui/widgets/Builders.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
 
@@ -39,4 +41,20 @@ void SetDateQuietly(QDateEdit* picker, const QDate& date)
 {
     const QSignalBlocker blocker(picker);
     picker->setDate(date);
+}
+
+PeriodPickers AddPeriodPickers(QWidget* panel, const PeriodPickerNames& names, int top, const QDate& date)
+{
+    PeriodPickers pickers {};
+    pickers.startCaption
+        = AddLabel(panel, names.startCaption, QStringLiteral("起算日"), QRect(12, top + 4, 48, 22));
+    pickers.start = MakeDatePicker(panel, names.start, date);
+    pickers.start->setGeometry(62, top, 136, 28);
+    pickers.start->setAccessibleName(QStringLiteral("起算日"));
+    pickers.endCaption
+        = AddLabel(panel, names.endCaption, QStringLiteral("截止日"), QRect(214, top + 4, 48, 22));
+    pickers.end = MakeDatePicker(panel, names.end, date);
+    pickers.end->setGeometry(264, top, 136, 28);
+    pickers.end->setAccessibleName(QStringLiteral("截止日"));
+    return pickers;
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 
 class QDateEdit;
+class QLabel;
 class QWidget;
 
 quilvar::Date ToCoreDate(const QDate& date);
@@ -17,3 +18,19 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date);
 
 // Sets a date from code without running the change handler that a user's change runs.
 void SetDateQuietly(QDateEdit* picker, const QDate& date);
+
+// The two pickers of a period, "起算日" and "截止日", each after its caption, along one line
+// of a panel from its left edge.
+struct PeriodPickers {
+    QLabel* startCaption;
+    QDateEdit* start;
+    QLabel* endCaption;
+    QDateEdit* end;
+};
+struct PeriodPickerNames {
+    const char* startCaption;
+    const char* start;
+    const char* endCaption;
+    const char* end;
+};
+PeriodPickers AddPeriodPickers(QWidget* panel, const PeriodPickerNames& names, int top, const QDate& date);
