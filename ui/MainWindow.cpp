@@ -4,6 +4,7 @@
 #include "ui/AmountBand.h"
 #include "ui/dialogs/FeeAllocationDialog.h"
 #include "ui/dialogs/FeeBaseDialog.h"
+#include "ui/dialogs/OtherFeesDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/AcceptanceFeeTab.h"
 #include "ui/tabs/ApplicationFeeTab.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
 
     feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
     feeAllocationDialog_ = new FeeAllocationDialog(platform_, this);
+    otherFeesDialog_ = new OtherFeesDialog([this](const QString& text) { CopyText(text); }, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,10 +125,12 @@ void MainWindow::BuildPages()
         = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context, feeBaseFile_,
             { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
                 .allocation = [this](double quilvar::AcceptanceFees::*fee) { AllocateFee(fee); },
-                .feeBases = [this] { EditFeeBases(); } });
+                .feeBases = [this] { EditFeeBases(); },
+                .otherFees = [this] { OpenOtherFees(); } });
     tabs_ = {
         acceptanceFeeTab_,
-        new ApplicationFeeTab(AddPage("TabSheet5", QStringLiteral("申请费")), context),
+        new ApplicationFeeTab(
+            AddPage("TabSheet5", QStringLiteral("申请费")), context, [this] { OpenOtherFees(); }),
         new DelayedInterestTab(AddPage("TabSheet4", QStringLiteral("迟延利息")), context),
         new DamagesTab(AddPage("TabSheet6", QStringLiteral("违约金")), context),
         new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_),
@@ -191,6 +195,11 @@ void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee)
     if (quilvar::IsBlankText(amountText))
         return;
     feeAllocationDialog_->Open(acceptanceFees_.*fee, QString::fromStdString(amountText));
+}
+
+void MainWindow::OpenOtherFees()
+{
+    otherFeesDialog_->Open(amountBand_->Text());
 }
 
 void MainWindow::CopyText(const QString& text)

@@ -25,6 +25,7 @@ class AmountBand;
 class ClickableLabel;
 class FeeAllocationDialog;
 class FeeBaseDialog;
+class OtherFeesDialog;
 class Platform;
 class QFrame;
 class QLabel;
@@ -64,6 +65,7 @@ private:
     void RecalculateShowingTab();
     void EditFeeBases();
     void AllocateFee(double quilvar::AcceptanceFees::*fee);
+    void OpenOtherFees();
     void CopyText(const QString& text);
 
     Platform& platform_;
@@ -88,4 +90,5 @@ private:
     QLabel* disclaimer_ = nullptr;
     FeeBaseDialog* feeBaseDialog_ = nullptr;
     FeeAllocationDialog* feeAllocationDialog_ = nullptr;
+    OtherFeesDialog* otherFeesDialog_ = nullptr;
 };

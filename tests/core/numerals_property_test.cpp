@@ -59,14 +59,18 @@ std::optional<std::int64_t> ReadWholeYuan(std::string_view& text)
     if (Take(text, kDigits[0]))
         return Take(text, "元") ? std::optional<std::int64_t>(0) : std::nullopt;
     std::int64_t total = 0, myriads = 0, small = 0;
-    std::optional<int> digit; // a digit not yet followed by its unit
+    // A digit not yet followed by its unit. (An optional<int> here makes GCC 12 warn of an
+    // uninitialised read in release builds.)
+    int digit = 0;
+    bool digitPending = false;
     bool zeroBefore = false;
     while (!Take(text, "元")) {
         if (const auto d = TakeDigit(text)) {
-            if (digit.value_or(0) != 0 || (zeroBefore && *d == 0))
+            if (digit != 0 || (zeroBefore && *d == 0))
                 return std::nullopt;
             zeroBefore = *d == 0;
             digit = *d;
+            digitPending = true;
             continue;
         }
         const Unit* unit = nullptr;
@@ -76,9 +80,9 @@ std::optional<std::int64_t> ReadWholeYuan(std::string_view& text)
         }
         if (unit == nullptr || zeroBefore)
             return std::nullopt;
-        const std::int64_t d = digit.value_or(0);
+        const std::int64_t d = digit;
         if (unit->value < 10000) {
-            if (!digit)
+            if (!digitPending)
                 return std::nullopt;
             small += d * unit->value;
         } else if (unit->value == 10000) {
@@ -92,11 +96,12 @@ std::optional<std::int64_t> ReadWholeYuan(std::string_view& text)
             total = (total + myriads + small + d) * 100000000;
             myriads = small = 0;
         }
-        digit.reset();
+        digit = 0;
+        digitPending = false;
     }
     if (zeroBefore)
         return std::nullopt;
-    return total + myriads + small + digit.value_or(0);
+    return total + myriads + small + digit;
 }
 
 // Signed fen, or nothing for a text that is not a well-formed amount: 负, the whole yuan,

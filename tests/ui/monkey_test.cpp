@@ -44,7 +44,8 @@ const QStringList kPastes = {
 };
 
 // The main window's commands that open a modal dialog.
-const QStringList kModalCommands = { "SpeedButtonjishu", "SpeedButton11", "SpeedButton12", "SpeedButton13" };
+const QStringList kModalCommands = { "SpeedButtonjishu", "SpeedButton11", "SpeedButton12", "SpeedButton13",
+    "OtherFeesTabSheet1", "OtherFeesTabSheet5" };
 
 const Qt::Key kKeys[] = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Period,
     Qt::Key_Minus, Qt::Key_E, Qt::Key_A, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,
@@ -142,11 +143,33 @@ private slots:
         auto* pages = Find<QTabWidget>(form, "PageControl1");
         Monkey monkey(seed);
         int dialogsOpened = 0;
+        // A dialog that opens from a control not known to open one would wait forever for
+        // an answer: it is closed at once and the test fails.
+        bool expectingDialog = false;
+        QString unexpectedDialog;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog != nullptr && !expectingDialog) {
+                unexpectedDialog = dialog->objectName();
+                dialog->reject();
+            }
+        });
+        guard.start(20);
         for (int step = 0; step < steps; ++step) {
             const int choice = monkey.Pick(100);
             if (choice < 8) {
                 pages->setCurrentIndex(monkey.Pick(pages->count()));
-            } else if (choice < 10 && pages->currentIndex() == 0) {
+            } else if (choice < 10) {
+                // The commands that open a modal dialog on the page showing.
+                QList<QWidget*> openers;
+                for (const QString& name : kModalCommands) {
+                    auto* opener = form->findChild<QWidget*>(name);
+                    if (opener != nullptr && Monkey::Reachable(opener))
+                        openers << opener;
+                }
+                if (openers.isEmpty())
+                    continue;
                 // The fee base and allocation commands open modal dialogs: act inside them,
                 // then close them.
                 const int actions = monkey.Pick(40);
@@ -163,14 +186,17 @@ private slots:
                     if (dialog->isVisible())
                         dialog->reject();
                 });
-                const QString command = kModalCommands[monkey.Pick(static_cast<int>(kModalCommands.size()))];
-                QTest::mouseClick(Find<QWidget>(form, command.toLatin1().constData()), Qt::LeftButton);
+                expectingDialog = true;
+                QTest::mouseClick(openers[monkey.Pick(static_cast<int>(openers.size()))], Qt::LeftButton);
+                expectingDialog = false;
                 QApplication::processEvents();
             } else {
                 monkey.Act(form);
             }
             if (QApplication::activeModalWidget() != nullptr)
                 QFAIL("a dialog stayed open");
+            if (!unexpectedDialog.isNull())
+                QFAIL(qPrintable("a dialog opened from an unexpected control: " + unexpectedDialog));
         }
         for (const QString& error : fixture.platform.errors)
             QVERIFY2(error.endsWith(QLatin1Char('.')), qPrintable(error));

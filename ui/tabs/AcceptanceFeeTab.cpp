@@ -82,6 +82,8 @@ void AcceptanceFeeTab::Build()
     allocationHint_ = AddLabel(panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"),
         QRect(18, 240, 400, 22));
     SetTextColor(allocationHint_, Qt::gray);
+    otherFeesCommand_ = AddOtherFeesCommand(
+        panel_, "OtherFeesTabSheet1", context_, this, [this] { requests_.otherFees(); });
 }
 
 QToolButton* AcceptanceFeeTab::AddRowName(const char* name, const QString& caption, int top)

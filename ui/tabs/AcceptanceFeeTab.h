@@ -31,6 +31,8 @@ public:
         std::function<void(double quilvar::AcceptanceFees::*fee)> allocation;
         // The user asks to change the fee bases.
         std::function<void()> feeBases;
+        // The user asks for the other fees of the regulation.
+        std::function<void()> otherFees;
     };
 
     AcceptanceFeeTab(
@@ -66,4 +68,5 @@ private:
     ResultSlot* divorceFeeSlot_ = nullptr;
     ResultSlot* personalityFeeSlot_ = nullptr;
     QLabel* allocationHint_ = nullptr;
+    QToolButton* otherFeesCommand_ = nullptr;
 };

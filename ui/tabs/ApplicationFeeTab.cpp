@@ -13,9 +13,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
-ApplicationFeeTab::ApplicationFeeTab(QWidget* page, TabContext& context)
+ApplicationFeeTab::ApplicationFeeTab(QWidget* page, TabContext& context, std::function<void()> openOtherFees)
     : CalculatorTab(page, context.runner, "Button2", QStringLiteral("Button2"))
     , context_(context)
+    , openOtherFees_(std::move(openOtherFees))
 {
 }
 
@@ -35,6 +36,8 @@ void ApplicationFeeTab::Build()
     executionFeeSlot_ = AddResultSlot(panel_, "SpeedButton4", executionRow_, 66, context_);
     preservationFeeSlot_ = AddResultSlot(panel_, "SpeedButton7", preservationRow_, 120, context_);
     paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174, context_);
+    otherFeesCommand_
+        = AddOtherFeesCommand(panel_, "OtherFeesTabSheet5", context_, this, [this] { openOtherFees_(); });
 }
 
 QLabel* ApplicationFeeTab::AddRowName(const char* name, const QString& caption, int top)

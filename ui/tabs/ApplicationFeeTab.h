@@ -4,16 +4,20 @@
 
 #include "ui/tabs/TabPage.h"
 
+#include <functional>
+
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class QToolButton;
 class ResultSlot;
 
 class ApplicationFeeTab final : public CalculatorTab {
     Q_OBJECT
 public:
-    ApplicationFeeTab(QWidget* page, TabContext& context);
+    // openOtherFees: the user asks for the other fees of the regulation.
+    ApplicationFeeTab(QWidget* page, TabContext& context, std::function<void()> openOtherFees);
 
 private:
     void Build() override;
@@ -21,6 +25,7 @@ private:
     QLabel* AddRowName(const char* name, const QString& caption, int top);
 
     TabContext& context_;
+    std::function<void()> openOtherFees_;
 
     QFrame* panel_ = nullptr;
     QGroupBox* displayBox_ = nullptr;
@@ -32,4 +37,5 @@ private:
     ResultSlot* executionFeeSlot_ = nullptr;
     ResultSlot* preservationFeeSlot_ = nullptr;
     ResultSlot* paymentOrderFeeSlot_ = nullptr;
+    QToolButton* otherFeesCommand_ = nullptr;
 };

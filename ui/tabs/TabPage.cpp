@@ -1,6 +1,7 @@
 #include "ui/tabs/TabPage.h"
 
 #include "ui/platform/EventRunner.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
 
 #include <QPushButton>
@@ -60,4 +61,19 @@ ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, in
     context.runner.Connect(
         slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });
     return slot;
+}
+
+QToolButton* AddOtherFeesCommand(
+    QWidget* panel, const char* name, TabContext& context, QObject* receiver, std::function<void()> open)
+{
+    auto* command = new QToolButton(panel);
+    command->setObjectName(QString::fromLatin1(name));
+    command->setText(QStringLiteral("其他收费标准"));
+    command->setAutoRaise(true);
+    command->setCursor(Qt::PointingHandCursor);
+    command->setToolTip(QStringLiteral("诉讼费用交纳办法规定的其他案件受理费和申请费"));
+    SetTextColor(command, Qt::darkBlue);
+    command->setGeometry(476, 238, 120, 26);
+    context.runner.Connect(command, &QToolButton::clicked, receiver, [open = std::move(open)] { open(); });
+    return command;
 }

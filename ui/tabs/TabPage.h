@@ -16,6 +16,7 @@ class AmountBand;
 class EventRunner;
 class Platform;
 class QPushButton;
+class QToolButton;
 class ResultSlot;
 class QWidget;
 
@@ -65,3 +66,7 @@ private:
 
 // A result slot of a fee tab beside its row's name; a click copies the result shown.
 ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context);
+
+// The small command under a fee tab's rows that opens "其他收费标准".
+QToolButton* AddOtherFeesCommand(
+    QWidget* panel, const char* name, TabContext& context, QObject* receiver, std::function<void()> open);
