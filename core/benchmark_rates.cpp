@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -55,12 +56,28 @@ constexpr BenchmarkRow kBenchmarkRows[] = {
     { MakeDate(2015,  3,  1), {  5.35,  5.35,  5.75,  5.75,  5.90 } }, // 36
     { MakeDate(2015,  5, 11), {  5.10,  5.10,  5.50,  5.50,  5.65 } }, // 37
     { MakeDate(2015,  6, 28), {  4.85,  4.85,  5.25,  5.25,  5.40 } }, // 38
+    { MakeDate(2015,  8, 26), {  4.60,  4.60,  5.00,  5.00,  5.15 } }, // 39
+    { MakeDate(2015, 10, 24), {  4.35,  4.35,  4.75,  4.75,  4.90 } }, // 40
 };
 // clang-format on
 
-static_assert(std::size(kBenchmarkRows) == kBenchmarkRowCount);
+static_assert(std::size(kBenchmarkRows) == kAllBenchmarkRowCount);
 static_assert(std::ranges::is_sorted(kBenchmarkRows, std::ranges::less {}, &BenchmarkRow::from),
     "the row lookup relies on the adjustment dates being in order");
+
+// The published figures have two decimals: taken back from hundredths they are the nearest
+// extended values to the decimal figures, not widened doubles that lie a little off them.
+constexpr std::array<BenchmarkAdjustment, kAllBenchmarkRowCount> kAdjustments = [] {
+    std::array<BenchmarkAdjustment, kAllBenchmarkRowCount> adjustments {};
+    for (std::size_t row = 0; row < adjustments.size(); ++row) {
+        adjustments[row].from = kBenchmarkRows[row].from;
+        for (std::size_t tier = 0; tier < adjustments[row].rates.size(); ++tier) {
+            const auto hundredths = static_cast<long long>(kBenchmarkRows[row].rates[tier] * 100 + 0.5);
+            adjustments[row].rates[tier] = hundredths / 100.0L;
+        }
+    }
+    return adjustments;
+}();
 
 const BenchmarkRow& RowAt(int row)
 {
@@ -73,9 +90,9 @@ const BenchmarkRow& RowAt(int row)
 
 int BenchmarkRowOfDate(Date date)
 {
-    const auto after
-        = std::ranges::upper_bound(kBenchmarkRows, date, std::ranges::less {}, &BenchmarkRow::from);
-    return static_cast<int>(after - std::ranges::begin(kBenchmarkRows));
+    const auto rows = std::span(kBenchmarkRows).first(kBenchmarkRowCount);
+    const auto after = std::ranges::upper_bound(rows, date, std::ranges::less {}, &BenchmarkRow::from);
+    return static_cast<int>(after - rows.begin());
 }
 
 RateTier RateTierOfPeriod(int years, int months, int days)
@@ -108,6 +125,11 @@ double BenchmarkRate(int row, RateTier tier)
 Date BenchmarkAdjustmentDate(int row)
 {
     return RowAt(row).from;
+}
+
+std::span<const BenchmarkAdjustment> AllBenchmarkAdjustments()
+{
+    return kAdjustments;
 }
 
 std::string_view RateTierName(RateTier tier)

@@ -9,6 +9,8 @@
 
 #include "core/calendar.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 
 namespace quilvar {
@@ -32,6 +34,20 @@ double BenchmarkRate(int row, RateTier tier);
 // The first day a row is in force. Rows 1 to kBenchmarkRowCount; throws std::out_of_range
 // for any other row.
 Date BenchmarkAdjustmentDate(int row);
+
+// The table goes on to the two adjustments of late 2015, the last before the LPR took over
+// on 2019-08-20. Only the interest that runs on to the LPR charges them; every function
+// above keeps to the first kBenchmarkRowCount rows, as the "违约金" tab does.
+inline constexpr int kAllBenchmarkRowCount = 40;
+
+struct BenchmarkAdjustment {
+    Date from;
+    std::array<long double, 5> rates; // per cent per year, indexed by RateTier
+};
+
+// All kAllBenchmarkRowCount rows in date order. Each rate is the nearest extended value to
+// the published two-decimal figure (a widened double lies a little off it).
+std::span<const BenchmarkAdjustment> AllBenchmarkAdjustments();
 
 // "六个月以内（含六个月）" ... "五年以上", as the result text names the tier.
 std::string_view RateTierName(RateTier tier);

@@ -185,6 +185,21 @@ public:
         return entries;
     }
 
+    std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const
+    {
+        std::vector<std::pair<std::string, std::string>> entries;
+        if (!loaded_)
+            return entries;
+        const std::string sectionName(section);
+        CSimpleIniA::TNamesDepend keys;
+        ini_.GetAllKeys(sectionName.c_str(), keys);
+        keys.sort(CSimpleIniA::Entry::LoadOrder());
+        entries.reserve(keys.size());
+        for (const auto& key : keys)
+            entries.emplace_back(key.pItem, ini_.GetValue(sectionName.c_str(), key.pItem, ""));
+        return entries;
+    }
+
 private:
     CSimpleIniA ini_;
     bool loaded_ = false;
@@ -253,6 +268,11 @@ std::vector<std::string> IniFile::ReadList(std::string_view section) const
         previous = number;
     }
     return entries;
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(std::string_view section) const
+{
+    return Snapshot(path_).Entries(section);
 }
 
 std::string WithValue(
@@ -398,6 +418,11 @@ FeeBases ReadFeeBases(const IniFile& file)
     bases.divorce = file.ReadInteger(kFeeBaseSection, kDivorceBaseKey, kDefaultDivorceBase);
     bases.personality = file.ReadInteger(kFeeBaseSection, kPersonalityBaseKey, kDefaultPersonalityBase);
     return bases;
+}
+
+LprFileReading ReadLprFile(const IniFile& file)
+{
+    return ReadLprFileEntries(file.ReadSection(kLprSection));
 }
 
 } // namespace quilvar

@@ -1,7 +1,8 @@
-// The program's two settings files and how they are read and written.
+// The program's settings files and how they are read and written.
 //
 // "set" holds the lists of official days off and working days that the deadline
-// calculator marks; "set2" holds the two per-case fee bases. Both are plain INI files
+// calculator marks; "set2" holds the two per-case fee bases; "lpr", which the program
+// only reads, holds LPR publications newer than its own table. All are plain INI files
 // that people also edit by hand, so a settings object remembers only its path: every
 // read goes to the file as it is at that moment, names match in any letter case, and a
 // write replaces one value and leaves every other line exactly as it was. Writes go to
@@ -9,17 +10,21 @@
 // failure intact.
 #pragma once
 
+#include "core/lpr.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quilvar {
 
 inline constexpr std::string_view kHolidayFileName = "set";
 inline constexpr std::string_view kFeeBaseFileName = "set2";
+inline constexpr std::string_view kLprFileName = "lpr";
 
 inline constexpr std::string_view kDayOffSection = "holiday";
 inline constexpr std::string_view kWorkingDaySection = "notholiday";
@@ -30,6 +35,9 @@ inline constexpr std::string_view kDivorceBaseKey = "lihun";
 inline constexpr std::string_view kPersonalityBaseKey = "renge";
 inline constexpr int kDefaultDivorceBase = 50;
 inline constexpr int kDefaultPersonalityBase = 100;
+
+// One publication a line: "20261221=3.00,3.50" (date, one-year, over five years).
+inline constexpr std::string_view kLprSection = "lpr";
 
 // The files hold a few hundred short lines. A file above this size is not one anyone
 // keeps by hand, and loading it would stall every recalculation: it reads as missing,
@@ -57,6 +65,11 @@ public:
     // entry present.
     std::vector<std::string> ReadList(std::string_view section) const;
 
+    // Every key of a section with its value, in the order of the file; nothing when the
+    // file or the section is missing. A key written twice keeps its first place and its
+    // last value.
+    std::vector<std::pair<std::string, std::string>> ReadSection(std::string_view section) const;
+
     // Creates the file, section or key as needed. Throws SettingsWriteError and leaves
     // the file untouched when it cannot write.
     void WriteInteger(std::string_view section, std::string_view key, int value) const;
@@ -76,6 +89,9 @@ struct FeeBases {
 
 // Reads "lihun", then "renge".
 FeeBases ReadFeeBases(const IniFile& file);
+
+// The publications of the user's LPR file and the entries it cannot read.
+LprFileReading ReadLprFile(const IniFile& file);
 
 // The content of an INI file with one key set to a value, every other line kept as it
 // stands. Exposed for tests.
