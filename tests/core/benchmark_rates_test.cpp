@@ -1,5 +1,7 @@
 #include "core/benchmark_rates.h"
+#include "core/number_text.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -21,6 +23,9 @@ TEST(BenchmarkRates, RowOfDate)
         { MakeDate(2014, 11, 22), 35 },
         { MakeDate(2015, 6, 27), 37 },
         { MakeDate(2015, 6, 28), 38 },
+        // The adjustments of 2015-08-26 and 2015-10-24 are not this table's.
+        { MakeDate(2015, 8, 26), 38 },
+        { MakeDate(2015, 10, 24), 38 },
         { MakeDate(2015, 12, 31), 38 },
         { MakeDate(9999, 12, 31), 38 },
     };
@@ -94,6 +99,27 @@ TEST(BenchmarkRates, RatesByRowAndTier)
     EXPECT_THROW(BenchmarkRate(0, RateTier::UpTo6Months), std::out_of_range);
     EXPECT_THROW(BenchmarkRate(39, RateTier::UpTo6Months), std::out_of_range);
     EXPECT_THROW(BenchmarkAdjustmentDate(0), std::out_of_range);
+}
+
+TEST(BenchmarkRates, AllAdjustmentsGoOnToLate2015)
+{
+    const auto all = AllBenchmarkAdjustments();
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kAllBenchmarkRowCount));
+    const RateTier tiers[] = { RateTier::UpTo6Months, RateTier::UpTo1Year, RateTier::UpTo3Years,
+        RateTier::UpTo5Years, RateTier::Over5Years };
+    for (int row = 1; row <= kBenchmarkRowCount; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(all[row - 1].from, BenchmarkAdjustmentDate(row));
+        for (const RateTier tier : tiers)
+            EXPECT_EQ(FormatFixed2(all[row - 1].rates[static_cast<std::size_t>(tier)]),
+                FormatFixed2(BenchmarkRate(row, tier)));
+    }
+    // Exactly the decimal figures, as a long double literal holds them.
+    EXPECT_EQ(all[0].rates, (std::array { 8.10L, 8.64L, 9.00L, 9.54L, 9.72L }));
+    EXPECT_EQ(all[38].from, MakeDate(2015, 8, 26));
+    EXPECT_EQ(all[38].rates, (std::array { 4.60L, 4.60L, 5.00L, 5.00L, 5.15L }));
+    EXPECT_EQ(all[39].from, MakeDate(2015, 10, 24));
+    EXPECT_EQ(all[39].rates, (std::array { 4.35L, 4.35L, 4.75L, 4.75L, 4.90L }));
 }
 
 TEST(BenchmarkRates, TierNames)

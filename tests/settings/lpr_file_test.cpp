@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: Apache-2.0
+// The user's "lpr" file: its entries as the file holds them, read afresh every time, and
+// the publications they add to the calculation.
+#include "core/number_text.h"
+#include "settings/settings_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quilvar {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+class LprFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory_ = fs::temp_directory_path()
+            / ("quilvar-lpr-" + std::to_string(std::random_device {}()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    fs::path Write(std::string_view content) const
+    {
+        const fs::path path = directory_ / std::string(kLprFileName);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        return path;
+    }
+
+    fs::path directory_;
+};
+
+TEST_F(LprFileTest, SectionEntriesInFileOrder)
+{
+    const IniFile file(Write("; newer months\r\n"
+                             "[other]\r\n"
+                             "20261221=9,9\r\n"
+                             "[LPR]\r\n"
+                             "20270120 = 2.90,3.40\r\n"
+                             "# a comment\r\n"
+                             "20261221=3.00,3.50\r\n"
+                             "bad=\r\n"
+                             "20270120=2.95,3.45\r\n"));
+    EXPECT_EQ(file.ReadSection(kLprSection),
+        (Entries { { "20270120", "2.95,3.45" }, { "20261221", "3.00,3.50" }, { "bad", "" } }));
+    EXPECT_EQ(file.ReadSection("Other"), (Entries { { "20261221", "9,9" } }));
+    EXPECT_TRUE(file.ReadSection("missing").empty());
+    EXPECT_TRUE(IniFile(directory_ / "absent").ReadSection(kLprSection).empty());
+}
+
+TEST_F(LprFileTest, EveryReadSeesTheFileAsItIsThen)
+{
+    const IniFile file(Write("[lpr]\n20261221=3.00,3.50\n"));
+    EXPECT_EQ(ReadLprFile(file).publications.size(), 1u);
+    Write("[lpr]\n20261221=3.00,3.50\n20270120=2.90,3.40\n");
+    EXPECT_EQ(ReadLprFile(file).publications.size(), 2u);
+    fs::remove(file.Path());
+    EXPECT_TRUE(ReadLprFile(file).publications.empty());
+}
+
+TEST_F(LprFileTest, AddsAMonthReplacesAMonthAndNamesAMalformedEntry)
+{
+    const IniFile file(Write("[lpr]\n"
+                             "20261120=3.10,3.60\n"
+                             "20261221=2.90,3.40\n"
+                             "20270230=2.80,3.30\n"));
+    const LprFileReading reading = ReadLprFile(file);
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0].key, "20270230");
+    EXPECT_EQ(reading.problems[0].reason, "不是真实的日期");
+
+    const LprInterestResult result
+        = LprInterest(100000, MakeDate(2026, 11, 1), MakeDate(2027, 1, 10), {}, reading.publications);
+    ASSERT_EQ(result.periods.size(), 3u);
+    EXPECT_EQ(result.periods[1].first, MakeDate(2026, 11, 20));
+    EXPECT_EQ(FormatGeneral15(result.periods[1].baseRate), "3.1");
+    EXPECT_EQ(result.periods[2].first, MakeDate(2026, 12, 21));
+    EXPECT_EQ(FormatGeneral15(result.periods[2].baseRate), "2.9");
+    EXPECT_EQ(FormatFixed2(result.total), "578.36");
+
+    const LprTabView view = LprInterestTabView({ .amountText = "100000",
+        .multiplierText = "1",
+        .start = MakeDate(2026, 11, 1),
+        .end = MakeDate(2027, 1, 10),
+        .added = reading.publications,
+        .fileProblems = reading.problems,
+        .filePath = "lpr" });
+    EXPECT_EQ(view.totalText, "578.36");
+    EXPECT_EQ(view.memoLines.back(), "文件lpr中的“20270230”一项未采用：不是真实的日期。");
+}
+
+} // namespace
+} // namespace quilvar
