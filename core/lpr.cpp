@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -431,11 +430,13 @@ std::string PeriodLine(const RatePeriod& period, const std::string& multiplier)
     line += "，";
     line += std::to_string(period.days);
     line += period.benchmark ? "天，基准利率" : "天，LPR ";
-    line += RateText(period.baseRate);
+    // Writing an extended value costs more than the rest of the line: once will do at 1 x.
+    const std::string baseRate = RateText(period.baseRate);
+    line += baseRate;
     line += "×";
     line += multiplier;
     line += "=";
-    line += RateText(period.rate);
+    line += period.rate == period.baseRate ? baseRate : RateText(period.rate);
     line += "，利息";
     line += FormatFixed2(period.amount);
     line += "元";
@@ -587,8 +588,6 @@ LprTabView LprInterestTabView(const LprTabInput& input)
         table = merged;
     }
     const LprInterestResult result = InterestWithTable(*amount, input.start, input.end, options, table);
-    if (!std::isfinite(result.total))
-        return Stopped(std::move(view), "本金或倍数过大，无法计算");
 
     view.totalText = FormatFixed2(result.total);
     view.memoLines = MemoLines(input, result, *multiplier, view.amountEcho, table);

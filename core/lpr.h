@@ -40,8 +40,8 @@ struct LprPublication {
 struct LprOptions {
     LprTerm term = LprTerm::OneYear;
     long double multiplier = 1;
-    std::optional<Date> fixedAt; // empty: floating
-    std::optional<RateTier> benchmarkTier; // empty: the tier matching the term
+    std::optional<Date> fixedAt {}; // empty: floating
+    std::optional<RateTier> benchmarkTier {}; // empty: the tier matching the term
     int yearDays = 365; // 365 or 360
     bool countEndDay = false;
 };
