@@ -1,5 +1,7 @@
 #include "core/deadline.h"
 
+#include "core/holidays.h"
+
 #include <algorithm>
 #include <array>
 
@@ -49,7 +51,7 @@ std::optional<Deadline> ComputeDeadline(
         return std::nullopt;
     const Date date = AddDays(start, days);
     return Deadline { date, std::string(WeekdayName(date)), DeadlineNote(date, daysOff, workingDays),
-        SpanText(DateDiffYmd(start, date)), ArrowPosition(days) };
+        SpanText(DateDiffYmd(start, date)), ArrowPosition(days), RollOverText(date, daysOff, workingDays) };
 }
 
 std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline)

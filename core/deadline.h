@@ -1,10 +1,10 @@
 // The deadline calculator and the date interval of the date tab.
 //
 // The start day is not counted, so a period of N days ends on the start plus N days.
-// The deadline is never moved off a weekend or a day off: the note says what kind of
-// day it is and the user decides. Whether a date is an official day off or an official
-// working day comes from the hand-kept lists of the settings file, passed in here as
-// their "yyyyMMdd" entries.
+// The deadline itself is never moved off a weekend or a day off: the note says what kind
+// of day it is, and a line beside it names the working day that the law moves it to.
+// Whether a date is an official day off or an official working day comes from the
+// hand-kept lists of the settings file, passed in here as their "yyyyMMdd" entries.
 #pragma once
 
 #include "core/calendar.h"
@@ -40,6 +40,7 @@ struct Deadline {
     std::string note;
     std::string span; // "0年3个月1天"
     int arrowPosition = 0; // the day count held within the arrows' 0 .. 10000
+    std::string rollOver; // RollOverText: "" unless the deadline falls on a day off
 };
 
 // Start plus days; nothing when the deadline lies outside the date controls' range.
