@@ -5,7 +5,7 @@
 // only reads, holds LPR publications newer than its own table. All are plain INI files
 // that people also edit by hand, so a settings object remembers only its path: every
 // read goes to the file as it is at that moment, names match in any letter case, and a
-// write replaces one value and leaves every other line exactly as it was. Writes go to
+// write replaces its values and leaves every other line exactly as it was. Writes go to
 // a temporary file that is renamed over the old one, so the old file survives any
 // failure intact.
 #pragma once
@@ -14,6 +14,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +52,11 @@ struct SettingsWriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A key of a section and the value it is to hold.
+struct IniValue {
+    std::string section, key, value;
+};
+
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -70,9 +78,21 @@ public:
     // last value.
     std::vector<std::pair<std::string, std::string>> ReadSection(std::string_view section) const;
 
+    // The file's bytes; nothing when it is missing, cannot be read or is too large.
+    std::optional<std::string> ReadContent() const;
+
     // Creates the file, section or key as needed. Throws SettingsWriteError and leaves
     // the file untouched when it cannot write.
     void WriteInteger(std::string_view section, std::string_view key, int value) const;
+
+    // All the values in one replacement of the file, each as WriteInteger writes one.
+    void WriteValues(std::span<const IniValue> values) const;
+
+    // Hands the file's content ("" for a missing file) to the edit and writes what it
+    // returns in one replacement of the file; when it returns nothing, nothing is written
+    // and nothing fails. Throws SettingsWriteError, leaving the file untouched, when the
+    // file cannot be read or written; an exception from the edit passes through.
+    void Update(const std::function<std::optional<std::string>(std::string_view content)>& edit) const;
 
 private:
     std::filesystem::path path_;
@@ -93,8 +113,13 @@ FeeBases ReadFeeBases(const IniFile& file);
 // The publications of the user's LPR file and the entries it cannot read.
 LprFileReading ReadLprFile(const IniFile& file);
 
-// The content of an INI file with one key set to a value, every other line kept as it
-// stands. Exposed for tests.
+// The content of an INI file with each value set in turn, every other byte kept as it
+// stands. A key's last line in its section, the one the reading takes, gets the value;
+// a new key goes after the last key of the section's last appearance (or its header),
+// and a new section at the end, with the file's own line endings.
+std::string WithValues(std::string_view content, std::span<const IniValue> values);
+
+// One value, as WithValues. Exposed for tests.
 std::string WithValue(
     std::string_view content, std::string_view section, std::string_view key, std::string_view value);
 

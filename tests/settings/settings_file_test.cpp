@@ -1,4 +1,5 @@
 #include "settings/settings_file.h"
+#include "tests/settings/settings_test_support.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +24,8 @@ namespace quilvar {
 namespace {
 
 namespace fs = std::filesystem;
+using test::AsOrdinaryUser;
+using test::ExpectRefused;
 
 // Whether the date text ("yyyyMMdd") is one of a list section's entries, as the deadline
 // calculator compares them.
@@ -30,15 +33,6 @@ bool ListHoldsDate(const IniFile& file, std::string_view section, std::string_vi
 {
     const std::vector<std::string> entries = file.ReadList(section);
     return std::find(entries.begin(), entries.end(), yyyymmdd) != entries.end();
-}
-
-int ProcessId()
-{
-#ifdef _WIN32
-    return ::_getpid();
-#else
-    return ::getpid();
-#endif
 }
 
 void SetEnvironment(const char* name, const char* value)
@@ -59,76 +53,7 @@ void UnsetEnvironment(const char* name)
 #endif
 }
 
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        directory_ = fs::temp_directory_path()
-            / ("quilvar-settings-" + std::to_string(ProcessId()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override
-    {
-        fs::permissions(directory_, fs::perms::owner_all, fs::perm_options::add);
-        // Windows will not delete a read-only file.
-        for (const auto& entry : fs::recursive_directory_iterator(directory_))
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
-        fs::remove_all(directory_);
-    }
-
-    fs::path Write(std::string_view name, std::string_view content)
-    {
-        const fs::path path = directory_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-    static std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-    }
-
-    fs::path directory_;
-};
-
-// Every file under a directory with its bytes, and every directory under it, to show
-// that a refused write left nothing behind.
-std::map<std::string, std::string> TreeContents(const fs::path& root)
-{
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            contents[name] = "<directory>";
-        } else {
-            std::string& content = contents[name];
-            content.resize(static_cast<std::size_t>(entry.file_size()));
-            std::ifstream(entry.path(), std::ios::binary)
-                .read(content.data(), static_cast<std::streamsize>(content.size()));
-        }
-    }
-    return contents;
-}
-
-// The write fails with the error that names the file and leaves its directory as it
-// was: the old file byte for byte, and no temporary file.
-template <typename Write> void ExpectRefused(const fs::path& path, Write write)
-{
-    const fs::path directory = path.parent_path();
-    const auto before = TreeContents(directory);
-    try {
-        write();
-        ADD_FAILURE() << "the write reported no error";
-    } catch (const SettingsWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path.string());
-    }
-    const auto after = TreeContents(directory);
-    EXPECT_TRUE(after == before) << "the directory changed; it holds " << after.size() << " entries, "
-                                 << before.size() << " before";
-}
+using SettingsFileTest = test::SettingsDirectoryTest;
 
 TEST_F(SettingsFileTest, MissingFileSectionOrKeyGivesTheDefaults)
 {
@@ -254,6 +179,55 @@ TEST_F(SettingsFileTest, AWriteCreatesTheFileAndTheSection)
     EXPECT_EQ(WithValue("[qdv]\r\nrenge=1\r\n", "qdv", "lihun", "9"), "[qdv]\r\nrenge=1\r\nlihun=9\r\n");
 }
 
+TEST_F(SettingsFileTest, SeveralValuesAreWrittenInOneGoAndOnlyTheLineTheReadingTakesChanges)
+{
+    const std::string before = "[holiday]\n"
+                               "num=1\n"
+                               "1=20151001\n"
+                               "num=2 ; the reading takes this one\n"
+                               "; next, the working days\n"
+                               "\n"
+                               "[notholiday]\n";
+    const fs::path path = Write("set", before);
+    const IniFile file(path);
+    const IniValue values[] = {
+        { "holiday", "num", "3" },
+        { "holiday", "2", "20151002" },
+        { "holiday", "3", "20151003" },
+        { "NOTHOLIDAY", "num", "1" },
+        { "notholiday", "1", "20151010" },
+        { "qdv", "lihun", "80" },
+    };
+    file.WriteValues(values);
+    EXPECT_EQ(Read(path),
+        "[holiday]\n"
+        "num=1\n"
+        "1=20151001\n"
+        "num=3\n"
+        "2=20151002\n"
+        "3=20151003\n"
+        "; next, the working days\n"
+        "\n"
+        "[notholiday]\n"
+        "num=1\n"
+        "1=20151010\n"
+        "[qdv]\n"
+        "lihun=80\n");
+    EXPECT_EQ(file.ReadList("holiday"), (std::vector<std::string> { "20151001", "20151002", "20151003" }));
+    EXPECT_EQ(ReadFeeBases(file).divorce, 80);
+
+    // All or nothing: a file that cannot be written keeps every old value.
+    const std::string written = Read(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        AsOrdinaryUser user(directory_);
+        ExpectRefused(path, [&] { file.WriteValues(values); });
+        EXPECT_NO_THROW(file.Update([](std::string_view) { return std::optional<std::string>(); }))
+            << "an update that changes nothing writes nothing";
+    }
+    EXPECT_EQ(Read(path), written);
+}
+
 TEST_F(SettingsFileTest, TextValuesReadAsTheyStand)
 {
     const IniFile file(Write("set2", "[qdv]\nlihun = 80 \nnote=a b=c\n"));
@@ -361,39 +335,6 @@ TEST_F(SettingsFileTest, AFileTooLargeToBeSettingsReadsAsMissingAndIsNeverRewrit
     EXPECT_EQ(ReadFeeBases(file).divorce, 90);
     ExpectRefused(path, [&] { file.WriteInteger("qdv", "renge", 200); });
 }
-
-#ifdef _WIN32
-// A read-only file stays read-only for every Windows user.
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const fs::path&) { }
-};
-#else
-// Root ignores permission bits, so as root the write is tried as an ordinary user.
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const fs::path& directory)
-    {
-        if (::geteuid() != 0)
-            return;
-        for (const auto& entry : fs::recursive_directory_iterator(directory))
-            EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::chown(directory.c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::seteuid(kNobody), 0);
-        switched_ = true;
-    }
-    ~AsOrdinaryUser()
-    {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool switched_ = false;
-};
-#endif
 
 TEST_F(SettingsFileTest, AFailedWriteReportsThePathAndChangesNothing)
 {
