@@ -165,9 +165,8 @@ int main(int argc, char* argv[])
                 return dialog;
             },
             {}, "SpeedButton11", "10000" },
-        { "other-fees-dialog.png",
-            [](MainWindow&) -> QWidget* { return QApplication::activeModalWidget(); }, {}, "OtherFeesTabSheet1",
-            "1000000" },
+        { "other-fees-dialog.png", [](MainWindow&) -> QWidget* { return QApplication::activeModalWidget(); },
+            {}, "OtherFeesTabSheet1", "1000000" },
         { "about.png",
             [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet3");
