@@ -543,6 +543,19 @@ LprTabView Stopped(LprTabView view, std::string line)
 
 } // namespace
 
+std::vector<std::string> LprExplanationLines()
+{
+    return {
+        "说明：",
+        "自2019年8月20日起，人民法院判决中的“同期贷款利率”按全国银行间同业拆借中心每月公布的贷款市场报价利率"
+        "（LPR）确定；此前的期间按中国人民银行同期贷款基准利率计算。",
+        "输入标的金额和起止日期，选择LPR期限、倍数和计息方式，即按利率变动分段计算利息，并列出每段的天数、利"
+        "率和利息。",
+        "买卖合同逾期付款损失：LPR加计30%～50%，倍数填1.3～1.5；民间借贷利率上限：合同成立时一年期LPR的4倍，"
+        "倍数填4并选“固定于”合同成立日。",
+    };
+}
+
 LprTabView LprInterestTabView(const LprTabInput& input)
 {
     LprTabView view;

@@ -114,6 +114,9 @@ std::string_view LprTierChoiceName(LprTierChoice choice);
 // The multipliers the tab's list offers; any other decimal above 0 may be typed.
 inline constexpr std::string_view kLprMultiplierChoices[] = { "1", "1.3", "1.5", "2", "4" };
 
+// What the memo holds until the first result replaces it.
+std::vector<std::string> LprExplanationLines();
+
 // What one run of the tab reads from its controls and the user's file.
 struct LprTabInput {
     std::string_view amountText {}; // the amount entry as typed

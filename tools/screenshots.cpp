@@ -136,6 +136,14 @@ int main(int argc, char* argv[])
                 TypeAmount(form, "100000");
                 return &form;
             } },
+        { "lpr-interest.png",
+            [](MainWindow& form) -> QWidget* {
+                ShowTab(form, "TabSheetLpr");
+                SetDate(form, "LprEnd", QDate(2020, 1, 1));
+                SetDate(form, "LprStart", QDate(2019, 1, 1));
+                TypeAmount(form, "100000");
+                return &form;
+            } },
         { "date-calculation.png",
             [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet2");

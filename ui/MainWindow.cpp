@@ -11,6 +11,7 @@
 #include "ui/tabs/DamagesTab.h"
 #include "ui/tabs/DateTab.h"
 #include "ui/tabs/DelayedInterestTab.h"
+#include "ui/tabs/LprTab.h"
 #include "ui/tabs/ReferenceTabs.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/ClickableLabel.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     , runner_([this](const QString& message) { platform_.ShowError(this, message); })
     , holidayFile_(environment_.settingsDirectory / std::string(quilvar::kHolidayFileName))
     , feeBaseFile_(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName))
+    , lprFile_(environment_.settingsDirectory / std::string(quilvar::kLprFileName))
 {
     InitResources();
     setObjectName(QStringLiteral("Form1"));
@@ -133,6 +135,7 @@ void MainWindow::BuildPages()
             AddPage("TabSheet5", QStringLiteral("申请费")), context, [this] { OpenOtherFees(); }),
         new DelayedInterestTab(AddPage("TabSheet4", QStringLiteral("迟延利息")), context),
         new DamagesTab(AddPage("TabSheet6", QStringLiteral("违约金")), context),
+        new LprTab(AddPage("TabSheetLpr", QStringLiteral("LPR利息")), context, lprFile_),
         new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_),
         new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
         new AboutTab(AddPage("TabSheet3", QStringLiteral("关于"))),

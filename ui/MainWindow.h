@@ -73,6 +73,7 @@ private:
     EventRunner runner_;
     quilvar::IniFile holidayFile_;
     quilvar::IniFile feeBaseFile_;
+    quilvar::IniFile lprFile_;
     quilvar::AcceptanceFees acceptanceFees_;
 
     QFrame* banner_ = nullptr;

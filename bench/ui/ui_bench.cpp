@@ -6,6 +6,7 @@
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -101,6 +102,14 @@ int main(int argc, char* argv[])
                 Child<QRadioButton>(form, "RadioButton6")->click();
                 Child<QDateEdit>(form, "DateTimePicker3")->setDate(QDate(2026, 12, 31));
                 Child<QDateEdit>(form, "DateTimePicker2")->setDate(QDate(1991, 4, 21));
+            },
+            "edtBd", "1234567" },
+        { "LPR利息 1991-04-21..2026-12-31, ×1.5",
+            [&](MainWindow& form) {
+                tab("TabSheetLpr")(form);
+                Child<QDateEdit>(form, "LprEnd")->setDate(QDate(2026, 12, 31));
+                Child<QDateEdit>(form, "LprStart")->setDate(QDate(1991, 4, 21));
+                Child<QComboBox>(form, "LprMultiplier")->setCurrentIndex(2);
             },
             "edtBd", "1234567" },
         { "日期计算 (day count)", tab("TabSheet2"), "Edit2", "9" },

@@ -266,8 +266,8 @@ private slots:
         tab.TypeDays(QStringLiteral("15"));
         const QString span = tab.Text("Label2");
         QTest::keyClicks(Find<QLineEdit>(tab.form, "edtBd"), QStringLiteral("100"));
-        Find<QTabWidget>(tab.form, "PageControl1")->setCurrentIndex(0);
-        Find<QTabWidget>(tab.form, "PageControl1")->setCurrentIndex(4);
+        ShowTab(tab.form, "TabSheet1");
+        ShowTab(tab.form, "TabSheet2");
         QCOMPARE(tab.Text("Label2"), span);
         QCOMPARE(tab.deadline->date(), QDate(2015, 7, 16));
     }

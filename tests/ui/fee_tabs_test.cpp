@@ -245,7 +245,7 @@ private slots:
         WindowUnderTest fixture;
         MainWindow* form = fixture.window.get();
         auto* pages = Find<QTabWidget>(form, "PageControl1");
-        pages->setCurrentIndex(4);
+        ShowTab(form, "TabSheet2");
         TypeAmount(form, "100000");
         QCOMPARE(Find<QLabel>(form, "Label24")->text(), QString());
         QCOMPARE(Caption(form, "SpeedButton3"), QString());

@@ -27,10 +27,11 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             captions << pages->tabText(i);
         QCOMPARE(captions,
-            (QStringList { "受理费", "申请费", "迟延利息", "违约金", "日期计算", "交纳办法", "关于" }));
+            (QStringList {
+                "受理费", "申请费", "迟延利息", "违约金", "LPR利息", "日期计算", "交纳办法", "关于" }));
         QCOMPARE(Find<QLabel>(form, "Label24")->text(), QString());
         QCOMPARE(Find<QLineEdit>(form, "edtBd")->text(), QString());
-        for (const char* button : { "Button1", "Button2", "Button3", "Button4" })
+        for (const char* button : { "Button1", "Button2", "Button3", "Button4", "ButtonLpr" })
             QVERIFY(!Find<QPushButton>(form, button)->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("Form2"))->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("frmfen"))->isVisible());
@@ -68,25 +69,30 @@ private slots:
         QSignalSpy b2(Find<QPushButton>(form, "Button2"), &QPushButton::clicked);
         QSignalSpy b3(Find<QPushButton>(form, "Button3"), &QPushButton::clicked);
         QSignalSpy b4(Find<QPushButton>(form, "Button4"), &QPushButton::clicked);
+        QSignalSpy lpr(Find<QPushButton>(form, "ButtonLpr"), &QPushButton::clicked);
         const auto counts = [&] {
-            return QList<qsizetype> { b1.count(), b2.count(), b4.count(), b3.count() };
+            return QList<qsizetype> { b1.count(), b2.count(), b4.count(), b3.count(), lpr.count() };
         };
 
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
         QCOMPARE(pages->currentIndex(), 1);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 0, 0 }));
+        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 0, 0, 0 }));
         pages->setCurrentIndex(2);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 0 }));
+        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 0, 0 }));
         pages->setCurrentIndex(3);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1 }));
+        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 0 }));
+        pages->setCurrentIndex(4);
+        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 1 }));
+        edtBd->setText(QStringLiteral("4"));
+        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 2 }));
         pages->setCurrentIndex(0);
-        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1 }));
+        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1, 2 }));
 
-        for (int page : { 4, 5, 6 }) {
-            pages->setCurrentIndex(page);
-            edtBd->setText(QString::number(page));
+        for (const char* page : { "TabSheet2", "TabSheet8", "TabSheet3" }) {
+            ShowTab(form, page);
+            edtBd->setText(QString::fromLatin1(page));
         }
-        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1 }));
+        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1, 2 }));
     }
 
     void aHiddenCommandRecalculatesItsTabEvenBeforeTheTabWasShown()
@@ -160,7 +166,7 @@ private slots:
     {
         QTemporaryDir empty;
         WindowUnderTest fixture(QDate(2015, 7, 1), empty.path());
-        Find<QTabWidget>(fixture.window.get(), "PageControl1")->setCurrentIndex(5);
+        ShowTab(fixture.window.get(), "TabSheet8");
         const QStringList lines
             = Find<QPlainTextEdit>(fixture.window.get(), "RichEdit1")->toPlainText().split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("            诉讼费用交纳办法"));
@@ -172,7 +178,7 @@ private slots:
     void theAboutTabShowsTheVersionHistory()
     {
         WindowUnderTest fixture;
-        Find<QTabWidget>(fixture.window.get(), "PageControl1")->setCurrentIndex(6);
+        ShowTab(fixture.window.get(), "TabSheet3");
         QVERIFY(Find<QPlainTextEdit>(fixture.window.get(), "Memo6")
                     ->toPlainText()
                     .startsWith(QStringLiteral("V16")));

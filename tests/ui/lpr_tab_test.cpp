@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "core/lpr.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/widgets/DatePicker.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+// The LPR tab of a window, shown, with its period picked end first.
+struct LprTabDriver {
+    explicit LprTabDriver(WindowUnderTest& fixture)
+        : window(fixture.window.get())
+    {
+        ShowTab(window, "TabSheetLpr");
+    }
+
+    void Period(QDate start, QDate end)
+    {
+        Find<QDateEdit>(window, "LprEnd")->setDate(end);
+        Find<QDateEdit>(window, "LprStart")->setDate(start);
+    }
+
+    QString Total() const { return Caption(window, "LprTotal"); }
+    QStringList Memo() const { return MemoLines(window, "LprMemo"); }
+
+    MainWindow* window;
+};
+
+} // namespace
+
+class LprTabTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theWorkedExampleThroughTheRealControls()
+    {
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        QSignalSpy command(Find<QWidget>(tab.window, "ButtonLpr"), SIGNAL(clicked(bool)));
+        tab.Period(QDate(2019, 1, 1), QDate(2020, 1, 1));
+        TypeAmount(tab.window, QStringLiteral("100000"));
+        QCOMPARE(command.count(), 6); // each key of the amount
+        QCOMPARE(tab.Total(), QStringLiteral("4293.42"));
+        QCOMPARE(LabelText(tab.window, "LprInterval"), QStringLiteral("间隔：1年0个月0天，计息365天"));
+        QCOMPARE(LabelText(tab.window, "Label24"), QStringLiteral("一十万元"));
+        QVERIFY(tab.Memo().contains(QStringLiteral("计算结果：4293.42")));
+
+        // The memo is what core returns for the inputs on the tab.
+        quilvar::LprTabInput input;
+        input.amountText = "100000";
+        input.multiplierText = "1";
+        input.start = quilvar::MakeDate(2019, 1, 1);
+        input.end = quilvar::MakeDate(2020, 1, 1);
+        const std::string path = fixture.SettingsPath("lpr").toStdString();
+        input.filePath = path;
+        QCOMPARE(tab.Memo(), ToStringList(quilvar::LprInterestTabView(input).memoLines));
+
+        Click(tab.window, "LprTotal");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4293.42"));
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
+    }
+
+    void theOptionsChangeTheResult_data()
+    {
+        QTest::addColumn<QString>("control"); // what the user changes
+        QTest::addColumn<QString>("total");
+        // 100000 from 2019-01-01 to 2020-01-01: 4293.42 as it stands, the sum of 231 days at
+        // 4.35, 31 at 4.25, 61 at 4.20 and 42 at 4.15 (1567.1 per-cent days) over 365.
+        QTest::newRow("both end days: one day more at 4.15") << "LprBothEnds"
+                                                             << "4304.79";
+        QTest::newRow("360 days a year") << "LprYear360"
+                                         << "4353.06";
+        // 231 days at 4.90 (benchmark, over five years), 92 at 4.85, 42 at 4.80.
+        QTest::newRow("over five years") << "LprTerm"
+                                         << "4875.89";
+    }
+
+    void theOptionsChangeTheResult()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, total);
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        tab.Period(QDate(2019, 1, 1), QDate(2020, 1, 1));
+        TypeAmount(tab.window, QStringLiteral("100000"));
+        QWidget* widget = Find<QWidget>(tab.window, control.toLatin1().constData());
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            list->setCurrentIndex(1);
+        else
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+        QCOMPARE(tab.Total(), total);
+    }
+
+    // Private lending: at most four times the one-year LPR on the day the contract was made.
+    void theFourTimesCapFixedAtTheContractDate()
+    {
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        auto* fixedAt = Find<QDateEdit>(tab.window, "LprFixedAt");
+        QVERIFY(!fixedAt->isEnabled());
+        QTest::mouseClick(Find<QRadioButton>(tab.window, "LprFixed"), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(fixedAt->isEnabled());
+        fixedAt->setDate(QDate(2021, 1, 1));
+        auto* multiplier = Find<QComboBox>(tab.window, "LprMultiplier");
+        TypeInto(multiplier->lineEdit(), QStringLiteral("4"));
+        tab.Period(QDate(2021, 1, 1), QDate(2022, 1, 1));
+        TypeAmount(tab.window, QStringLiteral("100000"));
+        QCOMPARE(tab.Total(), QStringLiteral("15400.00")); // 3.85% x 4 for 365 days
+        QVERIFY(tab.Memo().contains(QStringLiteral("计算结果：15400.00")));
+    }
+
+    void badInputShowsOneLineAndNoMessageBox_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("amount not a number") << "12a"
+                                             << "1" << QDate(2019, 1, 1) << "本金应为大于0的数";
+        QTest::newRow("multiplier zero") << "100"
+                                         << "0" << QDate(2019, 1, 1) << "倍数应为大于0的数";
+        QTest::newRow("start after end") << "100"
+                                         << "1" << QDate(2020, 1, 2) << "起始日期不能晚于截止日期";
+        QTest::newRow("before 1991-04-21") << "100"
+                                           << "1" << QDate(1991, 4, 20) << "起始日期不能早于1991年4月21日";
+    }
+
+    void badInputShowsOneLineAndNoMessageBox()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, multiplier);
+        QFETCH(QDate, start);
+        QFETCH(QString, line);
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        Find<QDateEdit>(tab.window, "LprEnd")->setDate(QDate(2020, 1, 1));
+        Find<QDateEdit>(tab.window, "LprStart")->setDate(start);
+        TypeInto(Find<QComboBox>(tab.window, "LprMultiplier")->lineEdit(), multiplier);
+        TypeAmount(tab.window, amount);
+        QCOMPARE(tab.Memo(), QStringList { line });
+        QCOMPARE(tab.Total(), QString());
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
+        // Emptying the amount clears the results.
+        TypeAmount(tab.window, QString());
+        QCOMPARE(tab.Memo(), QStringList { QString() });
+        QCOMPARE(LabelText(tab.window, "Label24"), QString());
+    }
+
+    void aMonthFromTheUsersFileIsUsed()
+    {
+        WindowUnderTest fixture;
+        WriteFile(fixture.SettingsPath("lpr"), "[lpr]\n20261221=3.00,3.50\n20261321=1,2\n");
+        LprTabDriver tab(fixture);
+        tab.Period(QDate(2026, 12, 1), QDate(2027, 1, 1));
+        TypeAmount(tab.window, QStringLiteral("365000"));
+        // 20 days at the built-in 2026-11-20 publication, then 11 at the file's 3.00.
+        const QStringList memo = tab.Memo();
+        QVERIFY(memo.filter(QStringLiteral("20261321")).size() == 1);
+        QVERIFY(memo.filter(QStringLiteral("3%")).size() >= 1);
+        QVERIFY(fixture.platform.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(LprTabTest)
+#include "lpr_tab_test.moc"

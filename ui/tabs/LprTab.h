@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: Apache-2.0
+// The "LPR利息" tab: interest at the benchmark lending rates up to 2019-08-19 and at the
+// loan prime rate from 2019-08-20, floating with each publication or fixed at one date,
+// with a multiplier, a year of 365 or 360 days, and the end day counted or not.
+//
+// Every run reads the user's file of newer publications afresh and makes one core call,
+// which never throws: bad input shows as one line in the memo, never as a message box.
+#pragma once
+
+#include "ui/tabs/TabPage.h"
+#include "ui/widgets/DatePicker.h"
+
+namespace quilvar {
+class IniFile;
+}
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+class ResultSlot;
+
+class LprTab final : public CalculatorTab {
+    Q_OBJECT
+public:
+    LprTab(QWidget* page, TabContext& context, const quilvar::IniFile& lprFile);
+
+private:
+    void Build() override;
+    void BuildOptions();
+    void Recalculate() override;
+    QLabel* AddCaption(const char* name, const QString& text, QRect geometry);
+    QRadioButton* AddOption(const char* name, const QString& text, QRect geometry);
+
+    TabContext& context_;
+    const quilvar::IniFile& lprFile_;
+
+    QFrame* panel_ = nullptr;
+    PeriodPickers period_ {};
+    QLabel* interval_ = nullptr;
+    QLabel* termCaption_ = nullptr;
+    QComboBox* term_ = nullptr;
+    QLabel* multiplierCaption_ = nullptr;
+    QComboBox* multiplier_ = nullptr;
+    QLabel* tierCaption_ = nullptr;
+    QComboBox* tier_ = nullptr;
+    QButtonGroup* modeGroup_ = nullptr;
+    QRadioButton* floating_ = nullptr;
+    QRadioButton* fixed_ = nullptr;
+    QDateEdit* fixedAt_ = nullptr;
+    QLabel* fixedAtCaption_ = nullptr;
+    QButtonGroup* yearGroup_ = nullptr;
+    QRadioButton* year365_ = nullptr;
+    QRadioButton* year360_ = nullptr;
+    QCheckBox* bothEnds_ = nullptr;
+    QLabel* totalCaption_ = nullptr;
+    ResultSlot* total_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+};
