@@ -683,11 +683,20 @@ std::string HolidayCheckSummary(std::span<const SkippedEntry> skipped)
     return text + "，需手工更正";
 }
 
+std::string RepairDoneText(std::span<const SkippedEntry> skipped)
+{
+    const auto repaired = std::count_if(
+        skipped.begin(), skipped.end(), [](const SkippedEntry& entry) { return entry.Repaired(); });
+    if (repaired == 0)
+        return "没有可以修复的条目";
+    return "已修复" + std::to_string(repaired) + "项条目";
+}
+
 std::string SkippedEntriesNotice(std::size_t skipped)
 {
     if (skipped == 0)
         return {};
-    return "设置文件set中有" + std::to_string(skipped) + "项节假日条目未被读取，请用“导入法定节假日”检查";
+    return "set有" + std::to_string(skipped) + "项条目未读取";
 }
 
 } // namespace quilvar

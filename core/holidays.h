@@ -137,7 +137,10 @@ std::string SkippedEntryText(const SkippedEntry& entry);
 // takes in.
 std::string HolidayCheckSummary(std::span<const SkippedEntry> skipped);
 
-// The date tab's line when entries are skipped, pointing to the dialog; "" when none.
+// What a repair of these entries, as the check found them before it, has done.
+std::string RepairDoneText(std::span<const SkippedEntry> skipped);
+
+// The date tab's line when entries are skipped, which opens the dialog; "" when none.
 std::string SkippedEntriesNotice(std::size_t skipped);
 
 } // namespace quilvar

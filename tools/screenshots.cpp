@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <iostream>
 
@@ -32,6 +33,7 @@ struct Scene {
     // For a dialog: the main-window command that opens it, after the amount below is typed.
     const char* dialogOpener = nullptr;
     const char* amount = nullptr;
+    const char* page = nullptr; // the tab that holds the opener, when not the first
 };
 
 template <class T> T* Child(QObject& root, const char* name)
@@ -175,6 +177,22 @@ int main(int argc, char* argv[])
             {}, "SpeedButton11", "10000" },
         { "other-fees-dialog.png", [](MainWindow&) -> QWidget* { return QApplication::activeModalWidget(); },
             {}, "OtherFeesTabSheet1", "1000000" },
+        { "holiday-dialog.png",
+            [](MainWindow&) -> QWidget* {
+                auto* dialog = QApplication::activeModalWidget();
+                if (auto* years = dialog->findChild<QTreeWidget*>(QStringLiteral("HolidayYears"))) {
+                    const auto found = years->findItems(QStringLiteral("2015年"), Qt::MatchStartsWith);
+                    if (!found.isEmpty()) {
+                        found.first()->setExpanded(true);
+                        years->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
+                    }
+                }
+                return dialog;
+            },
+            "; "
+            "自己录入的日期\n[holiday]\nnum=3\n1=20151001\n2=20151002\n3=2015-10-05\n[notholiday]\nnum=1\n1="
+            "20151010\n",
+            "ImportHolidays", nullptr, "TabSheet2" },
         { "about.png",
             [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet3");
@@ -198,6 +216,8 @@ int main(int argc, char* argv[])
             std::cerr << "the window was not exposed\n";
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(form.get(), &activate);
+        if (scene.page != nullptr)
+            ShowTab(*form, scene.page);
         if (scene.amount != nullptr)
             TypeAmount(*form, scene.amount);
         QPixmap picture;

@@ -4,6 +4,7 @@
 #include "ui/AmountBand.h"
 #include "ui/dialogs/FeeAllocationDialog.h"
 #include "ui/dialogs/FeeBaseDialog.h"
+#include "ui/dialogs/HolidayDialog.h"
 #include "ui/dialogs/OtherFeesDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/AcceptanceFeeTab.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
     feeAllocationDialog_ = new FeeAllocationDialog(platform_, this);
     otherFeesDialog_ = new OtherFeesDialog([this](const QString& text) { CopyText(text); }, this);
+    holidayDialog_ = new HolidayDialog(platform_, holidayFile_, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -136,7 +138,8 @@ void MainWindow::BuildPages()
         new DelayedInterestTab(AddPage("TabSheet4", QStringLiteral("迟延利息")), context),
         new DamagesTab(AddPage("TabSheet6", QStringLiteral("违约金")), context),
         new LprTab(AddPage("TabSheetLpr", QStringLiteral("LPR利息")), context, lprFile_),
-        new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_),
+        new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_,
+            [this] { holidayDialog_->Open(); }),
         new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
         new AboutTab(AddPage("TabSheet3", QStringLiteral("关于"))),
     };

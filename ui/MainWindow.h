@@ -25,6 +25,7 @@ class AmountBand;
 class ClickableLabel;
 class FeeAllocationDialog;
 class FeeBaseDialog;
+class HolidayDialog;
 class OtherFeesDialog;
 class Platform;
 class QFrame;
@@ -92,4 +93,5 @@ private:
     FeeBaseDialog* feeBaseDialog_ = nullptr;
     FeeAllocationDialog* feeAllocationDialog_ = nullptr;
     OtherFeesDialog* otherFeesDialog_ = nullptr;
+    HolidayDialog* holidayDialog_ = nullptr;
 };

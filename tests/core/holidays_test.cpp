@@ -317,8 +317,9 @@ TEST(SkippedEntries, SayWhyAndWhatTheRepairDoes)
     EXPECT_EQ(
         HolidayCheckSummary(std::span(all).subspan(8)), "设置文件set中有2项节假日条目未被读取，需手工更正");
     EXPECT_EQ(HolidayCheckSummary({}), "设置文件set的节假日条目均可读取");
-    EXPECT_EQ(SkippedEntriesNotice(3), "设置文件set中有3项节假日条目未被读取，请用“导入法定节假日”检查");
+    EXPECT_EQ(SkippedEntriesNotice(3), "set有3项条目未读取");
     EXPECT_EQ(SkippedEntriesNotice(0), "");
+    EXPECT_EQ(RepairDoneText({}), "没有可以修复的条目");
 }
 
 } // namespace

@@ -173,9 +173,11 @@ TEST_F(HolidayFileTest, TheCheckListsEverySkippedEntryWithItsLineAndTheRepairTak
             "第14行 [notholiday] 2=10/10/2015：本节没有num行，且不是八位数字日期；可修复：添加num=2",
         }));
     EXPECT_EQ(check.summary, "设置文件set中有8项节假日条目未被读取，其中3项可以修复");
-    EXPECT_EQ(check.notice, "设置文件set中有8项节假日条目未被读取，请用“导入法定节假日”检查");
+    EXPECT_EQ(check.notice, "set有8项条目未读取");
 
-    EXPECT_EQ(RepairHolidayFile(file).skipped.size(), 8u);
+    const HolidayFileCheck before = RepairHolidayFile(file);
+    EXPECT_EQ(before.skipped.size(), 8u);
+    EXPECT_EQ(RepairDoneText(before.skipped), "已修复3项条目");
     EXPECT_EQ(Read(path),
         "; hand-kept\n"
         "[holiday]\n"

@@ -45,7 +45,7 @@ const QStringList kPastes = {
 
 // The main window's commands that open a modal dialog.
 const QStringList kModalCommands = { "SpeedButtonjishu", "SpeedButton11", "SpeedButton12", "SpeedButton13",
-    "OtherFeesTabSheet1", "OtherFeesTabSheet5" };
+    "OtherFeesTabSheet1", "OtherFeesTabSheet5", "ImportHolidays", "HolidayNotice" };
 
 const Qt::Key kKeys[] = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Period,
     Qt::Key_Minus, Qt::Key_E, Qt::Key_A, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTabBar>
 #include <QTabWidget>
+#include <tuple>
 
 namespace {
 
@@ -46,6 +47,16 @@ const QStringList kControls = {
     "Form1/Form2/GroupBox1/Label4 QLabel",
     "Form1/Form2/SpeedButton1 QToolButton",
     "Form1/Form2/SpeedButton2 QToolButton",
+    "Form1/HolidayDialog HolidayDialog",
+    "Form1/HolidayDialog/HolidayCheckSummary QLabel",
+    "Form1/HolidayDialog/HolidayClose QPushButton",
+    "Form1/HolidayDialog/HolidayImport QPushButton",
+    "Form1/HolidayDialog/HolidayRepair QPushButton",
+    "Form1/HolidayDialog/HolidaySkipped QPlainTextEdit",
+    "Form1/HolidayDialog/HolidaySource QLabel",
+    "Form1/HolidayDialog/HolidayStatus QLabel",
+    "Form1/HolidayDialog/HolidaySummary QLabel",
+    "Form1/HolidayDialog/HolidayYears QTreeWidget",
     "Form1/OtherFees OtherFeesDialog",
     "Form1/OtherFees/OtherFee1 ResultSlot",
     "Form1/OtherFees/OtherFee10 ResultSlot",
@@ -123,6 +134,8 @@ const QStringList kControls = {
     "Form1/PageControl1/TabSheet2/Panel1 QFrame",
     "Form1/PageControl1/TabSheet2/Panel1/Edit2 QLineEdit",
     "Form1/PageControl1/TabSheet2/Panel1/GGdate QDateEdit",
+    "Form1/PageControl1/TabSheet2/Panel1/HolidayNotice QToolButton",
+    "Form1/PageControl1/TabSheet2/Panel1/ImportHolidays QToolButton",
     "Form1/PageControl1/TabSheet2/Panel1/Label13 QLabel",
     "Form1/PageControl1/TabSheet2/Panel1/Label14 QLabel",
     "Form1/PageControl1/TabSheet2/Panel1/Label2 QLabel",
@@ -131,6 +144,7 @@ const QStringList kControls = {
     "Form1/PageControl1/TabSheet2/Panel1/Label9 QLabel",
     "Form1/PageControl1/TabSheet2/Panel1/Memo2 QPlainTextEdit",
     "Form1/PageControl1/TabSheet2/Panel1/MonthCalendar1 QCalendarWidget",
+    "Form1/PageControl1/TabSheet2/Panel1/RollOver QLabel",
     "Form1/PageControl1/TabSheet2/Panel1/UpDown1 UpDownArrows",
     "Form1/PageControl1/TabSheet2/Panel1/UpDown1/down QToolButton",
     "Form1/PageControl1/TabSheet2/Panel1/UpDown1/up QToolButton",
@@ -252,9 +266,15 @@ private slots:
         for (int page = pages->count() - 1; page >= 0; --page)
             pages->setCurrentIndex(page);
         TypeAmount(window, QStringLiteral("100"));
-        for (const auto& [opener, dialog] : { std::pair { "SpeedButtonjishu", "Form2" },
-                 std::pair { "SpeedButton11", "frmfen" }, std::pair { "OtherFeesTabSheet1", "OtherFees" } })
+        for (const auto& [page, opener, dialog] : {
+                 std::tuple { "TabSheet1", "SpeedButtonjishu", "Form2" },
+                 std::tuple { "TabSheet1", "SpeedButton11", "frmfen" },
+                 std::tuple { "TabSheet1", "OtherFeesTabSheet1", "OtherFees" },
+                 std::tuple { "TabSheet2", "ImportHolidays", "HolidayDialog" },
+             }) {
+            ShowTab(window, page);
             QVERIFY(WhileDialogOpen(Find<QWidget>(window, opener), Find<QDialog>(window, dialog), [] {}));
+        }
         QCOMPARE(NamedControls(window), kControls);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "core/deadline.h"
 #include "core/number_text.h"
+#include "settings/holiday_file.h"
 #include "settings/settings_file.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/platform/Platform.h"
@@ -17,11 +18,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolButton>
 
-DateTab::DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile)
+DateTab::DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile,
+    std::function<void()> importHolidays)
     : TabPage(page)
     , context_(context)
     , holidayFile_(holidayFile)
+    , importHolidays_(std::move(importHolidays))
 {
 }
 
@@ -57,25 +62,55 @@ void DateTab::Build()
     deadlinePicker_->setGeometry(440, 30, 150, 30);
     deadlinePicker_->setAccessibleName(QStringLiteral("截止日"));
 
-    span_ = AddCaption("Label2", QStringLiteral("0年0个月0天"), SongFont(15, true), QRect(200, 68, 230, 24));
+    // Wide enough for the refusal of a deadline before the start.
+    span_ = AddCaption("Label2", QStringLiteral("0年0个月0天"), SongFont(15, true), QRect(130, 68, 290, 24));
     span_->setAlignment(Qt::AlignCenter);
     weekday_ = AddCaption("Label13", QString(), SongFont(13, true), QRect(420, 68, 52, 24));
     SetTextColor(weekday_, QColor(128, 0, 0));
     note_ = AddCaption("Label14", QString(), SongFont(19, true), QRect(474, 64, 130, 30));
     SetTextColor(note_, Qt::red);
 
-    reminder_ = AddMemo(panel_, "Memo2", QRect(10, 98, 300, 184), 13);
+    // The reminder opens with a blank line; scrolled past it, the memo leaves a line's room
+    // for the roll-over above its text.
+    reminder_ = AddMemo(panel_, "Memo2", QRect(10, 112, 300, 170), 13);
     reminder_->setFrameShape(QFrame::NoFrame);
     reminder_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetLines(reminder_, quilvar::DeadlineReminderLines());
+    reminder_->verticalScrollBar()->setValue(1);
 
     BuildCalendar();
+
+    importCommand_ = new QToolButton(panel_);
+    importCommand_->setObjectName(QStringLiteral("ImportHolidays"));
+    importCommand_->setText(QStringLiteral("导入法定节假日"));
+    importCommand_->setAutoRaise(true);
+    importCommand_->setCursor(Qt::PointingHandCursor);
+    importCommand_->setToolTip(
+        QStringLiteral("把国务院公布的放假和调休日期导入设置文件set，并检查其中的条目"));
+    SetTextColor(importCommand_, Qt::darkBlue);
+    importCommand_->setGeometry(10, 66, 116, 26);
+    // One line under the deadline's row.
+    rollOver_ = AddCaption("RollOver", QString(), SongFont(11, true), QRect(12, 94, 592, 16));
+    SetTextColor(rollOver_, QColor(178, 34, 34));
+    // Beside the deadline's caption while the file has entries its reading skips; a click
+    // opens the dialog that lists them.
+    fileNotice_ = new QToolButton(panel_);
+    fileNotice_->setObjectName(QStringLiteral("HolidayNotice"));
+    fileNotice_->setAutoRaise(true);
+    fileNotice_->setCursor(Qt::PointingHandCursor);
+    fileNotice_->setFont(SongFont(11));
+    fileNotice_->setToolTip(QStringLiteral("设置文件set中有条目未被读取，点击查看并修复"));
+    SetTextColor(fileNotice_, QColor(178, 34, 34));
+    fileNotice_->setGeometry(482, 4, 122, 22);
+    ShowFileNotice();
 
     context_.runner.Connect(startPicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDeadline);
     context_.runner.Connect(dayCountEdit_, &QLineEdit::textChanged, this, &DateTab::ComputeDeadline);
     context_.runner.Connect(dayCountEdit_, &QLineEdit::returnPressed, this, &DateTab::ClearDayCount);
     context_.runner.Connect(dayCountArrows_, &UpDownArrows::stepped, this, &DateTab::StepDayCount);
     context_.runner.Connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
+    context_.runner.Connect(importCommand_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
+    context_.runner.Connect(fileNotice_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
 }
 
 // Shows the deadline's month; the user does not pick in it.
@@ -83,7 +118,7 @@ void DateTab::BuildCalendar()
 {
     calendar_ = new QCalendarWidget(panel_);
     calendar_->setObjectName(QStringLiteral("MonthCalendar1"));
-    calendar_->setGeometry(322, 100, 278, 178);
+    calendar_->setGeometry(322, 110, 278, 172);
     calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     calendar_->setDateRange(startPicker_->minimumDate(), startPicker_->maximumDate());
     calendar_->setSelectedDate(context_.today);
@@ -119,6 +154,7 @@ void DateTab::ComputeDeadline()
         SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));
         weekday_->setText(FromStd(deadline->weekday));
         note_->setText(FromStd(deadline->note));
+        rollOver_->setText(FromStd(deadline->rollOver));
         span_->setText(FromStd(deadline->span));
         calendar_->setSelectedDate(ToQDate(deadline->date));
         dayCountArrows_->setPosition(deadline->arrowPosition);
@@ -136,6 +172,7 @@ void DateTab::ComputeDayCount()
         = quilvar::ComputeDateInterval(ToCoreDate(startPicker_->date()), ToCoreDate(deadline));
     if (!interval) {
         span_->setText(FromStd(quilvar::kDeadlineBeforeStartText));
+        rollOver_->clear();
         return;
     }
     span_->setText(FromStd(interval->span));
@@ -153,4 +190,20 @@ void DateTab::ClearDayCount()
 void DateTab::StepDayCount(int position)
 {
     context_.runner.SetText(dayCountEdit_, QString::number(position));
+}
+
+void DateTab::ImportHolidays()
+{
+    importHolidays_();
+    ShowFileNotice();
+    // The lists may have changed: the deadline's note and roll-over follow them.
+    if (!dayCountEdit_->text().isEmpty())
+        ComputeDeadline();
+}
+
+void DateTab::ShowFileNotice()
+{
+    const std::string notice = quilvar::CheckHolidayFile(holidayFile_).notice;
+    fileNotice_->setText(FromStd(notice));
+    fileNotice_->setVisible(!notice.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "ui/tabs/TabPage.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 class UpDownArrows;
 
 class DateTab final : public TabPage {
     Q_OBJECT
 public:
-    DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile);
+    // importHolidays opens the holiday dialog; the tab reads the file again after it.
+    DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile,
+        std::function<void()> importHolidays);
 
 private:
     void Build() override;
@@ -40,10 +44,14 @@ private:
     void ComputeDayCount();
     void ClearDayCount();
     void StepDayCount(int position);
+    void ImportHolidays();
+    // The line pointing to the holiday dialog while the file has entries its reading skips.
+    void ShowFileNotice();
     std::vector<std::string> ReadDateList(std::string_view section) const;
 
     TabContext& context_;
     const quilvar::IniFile& holidayFile_;
+    std::function<void()> importHolidays_;
 
     QFrame* panel_ = nullptr;
     QLabel* startCaption_ = nullptr;
@@ -58,4 +66,7 @@ private:
     QLabel* note_ = nullptr;
     QPlainTextEdit* reminder_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
+    QToolButton* importCommand_ = nullptr;
+    QLabel* rollOver_ = nullptr;
+    QToolButton* fileNotice_ = nullptr;
 };
