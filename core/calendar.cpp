@@ -138,4 +138,10 @@ std::string DateIso(Date date)
     return DateText(date, "-");
 }
 
+std::string ChineseDateText(Date date)
+{
+    return std::to_string(YearOf(date)) + "年" + std::to_string(MonthOf(date)) + "月"
+        + std::to_string(DayOf(date)) + "日";
+}
+
 } // namespace quilvar

@@ -37,4 +37,7 @@ int WeekdayIndex(Date date);
 std::string DateDigits(Date date);
 std::string DateIso(Date date);
 
+// "2015年10月8日", as a judgment writes a date.
+std::string ChineseDateText(Date date);
+
 } // namespace quilvar

@@ -76,7 +76,6 @@ constexpr BandTier kPreservationTiers[] = {
 };
 // clang-format on
 
-constexpr double kPreservationCeiling = 5000;
 constexpr double kOneThird = 0.3333333333333333;
 
 // An upper bound belongs to its own tier; the last tier has no bound.
@@ -92,6 +91,38 @@ template <typename Tier, std::size_t N> const Tier& TierOf(const Tier (&tiers)[N
 long double BandFee(const BandTier& tier, long double amount)
 {
     return (amount - tier.from) * static_cast<long double>(tier.rate) + tier.constant;
+}
+
+double UncappedPreservationFee(double amount)
+{
+    return static_cast<double>(BandFee(TierOf(kPreservationTiers, amount), amount));
+}
+
+// Each band's fee is the schedule's fee at the band's top less its fee at the band's
+// bottom, so the fees telescope to the schedule's own result at the amount. The fees at
+// the bounds are whole yuan, which keeps every difference and every partial sum exact.
+template <typename Tier, std::size_t N, typename FeeAt>
+std::vector<FeeBand> BandsOf(const Tier (&tiers)[N], double amount, FeeAt feeAt)
+{
+    std::vector<FeeBand> bands;
+    double from = 0;
+    double feeAtFrom = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool holdsAmount = i + 1 == N || !(amount > tiers[i].upTo);
+        const double top = holdsAmount ? amount : tiers[i].upTo;
+        const double feeAtTop = feeAt(top);
+        bands.push_back({ .from = from,
+            .upTo = tiers[i].upTo,
+            .rate = tiers[i].rate,
+            .fixedSum = i == 0 ? feeAtTop : 0,
+            .part = top - from,
+            .fee = feeAtTop - feeAtFrom });
+        if (holdsAmount)
+            break;
+        from = tiers[i].upTo;
+        feeAtFrom = feeAtTop;
+    }
+    return bands;
 }
 
 } // namespace
@@ -120,8 +151,8 @@ double ComputeExecutionFee(double amount)
 
 double ComputePreservationFee(double amount)
 {
-    const double fee = static_cast<double>(BandFee(TierOf(kPreservationTiers, amount), amount));
-    return fee > kPreservationCeiling ? kPreservationCeiling : fee;
+    const double fee = UncappedPreservationFee(amount);
+    return fee > kPreservationFeeCeiling ? kPreservationFeeCeiling : fee;
 }
 
 double ComputePaymentOrderFee(double amount)
@@ -129,6 +160,31 @@ double ComputePaymentOrderFee(double amount)
     // A multiplication by the double nearest a third, not a division by 3.
     return static_cast<double>(
         static_cast<long double>(ComputePropertyFee(amount)) * static_cast<long double>(kOneThird));
+}
+
+std::vector<FeeBand> PropertyFeeBands(double amount)
+{
+    return BandsOf(kPropertyTiers, amount, ComputePropertyFee);
+}
+
+std::vector<FeeBand> DivorceFeeBands(double amount, int base)
+{
+    return BandsOf(kDivorceTiers, amount, [base](double a) { return ComputeDivorceFee(a, base); });
+}
+
+std::vector<FeeBand> PersonalityFeeBands(double amount, int base)
+{
+    return BandsOf(kPersonalityTiers, amount, [base](double a) { return ComputePersonalityFee(a, base); });
+}
+
+std::vector<FeeBand> ExecutionFeeBands(double amount)
+{
+    return BandsOf(kExecutionTiers, amount, ComputeExecutionFee);
+}
+
+std::vector<FeeBand> PreservationFeeBands(double amount)
+{
+    return BandsOf(kPreservationTiers, amount, UncappedPreservationFee);
 }
 
 std::string FormatResult(double value, DisplayMode mode)

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quilvar {
 
@@ -19,6 +20,31 @@ double ComputePersonalityFee(double amount, int base);
 double ComputeExecutionFee(double amount);
 double ComputePreservationFee(double amount); // never above 5000
 double ComputePaymentOrderFee(double amount); // a third of the property-case fee
+
+// One band of a schedule that the amount reaches, for the working of a fee: the part of
+// the amount above `from` up to `upTo` and the fee that part bears. The first band is a
+// sum a case (rate 0, fixedSum its fee); the top band has no bound (upTo is infinity).
+struct FeeBand {
+    double from = 0;
+    double upTo = 0;
+    double rate = 0;
+    double fixedSum = 0;
+    double part = 0;
+    double fee = 0;
+};
+
+// The bands of each schedule, from the first up to the one holding the amount. The band
+// fees, added left to right, give exactly the fee that the matching Compute function
+// returns: every band but the last holds a whole number of yuan, and the last takes the
+// rest of the fee, so the one-step formula's rounding stays where the tab shows it. The
+// preservation bands give the fee before its ceiling.
+std::vector<FeeBand> PropertyFeeBands(double amount);
+std::vector<FeeBand> DivorceFeeBands(double amount, int base);
+std::vector<FeeBand> PersonalityFeeBands(double amount, int base);
+std::vector<FeeBand> ExecutionFeeBands(double amount);
+std::vector<FeeBand> PreservationFeeBands(double amount);
+
+inline constexpr double kPreservationFeeCeiling = 5000;
 
 enum class DisplayMode { Digits, Capital };
 

@@ -359,11 +359,6 @@ std::string MonthDayText(Date date)
         + std::to_string(static_cast<unsigned>(date.day())) + "日";
 }
 
-std::string LongDateText(Date date)
-{
-    return std::to_string(YearOf(date)) + "年" + MonthDayText(date);
-}
-
 // A list sorted for lookups: a list may hold every day of many years, and a roll-over
 // or an import looks up hundreds of days.
 class DateList {
@@ -540,7 +535,7 @@ std::string RollOverText(
     } while (IsDayOff(Date { day }, offList, workList));
 
     const Date workingDay { day };
-    std::string text = "依法顺延至" + LongDateText(workingDay) + std::string(WeekdayName(workingDay));
+    std::string text = "依法顺延至" + ChineseDateText(workingDay) + std::string(WeekdayName(workingDay));
     const std::vector<int> listedYears = offList.Years();
     std::string unlisted;
     for (int year = YearOf(deadline); year <= YearOf(workingDay); ++year) {

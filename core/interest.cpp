@@ -72,6 +72,11 @@ DelayedInterest ComputeDelayedInterest(double amount, Date start, Date end)
     return DelayedInterestOf(amount, start, end);
 }
 
+DelayedInterest DelayedInterestOfText(std::string_view amountText, Date start, Date end)
+{
+    return DelayedInterestOf(ParseDecimalExtended(amountText), start, end);
+}
+
 double AgreedRateDamages(double amount, double ratePercent, DamagesRateOption option, Date start, Date end)
 {
     const long double a = amount;
@@ -161,7 +166,7 @@ std::vector<std::string> DelayedInterestExplanationLines()
 
 std::vector<std::string> DelayedInterestMemoLines(std::string_view amountText, Date start, Date end)
 {
-    const DelayedInterest result = DelayedInterestOf(ParseDecimalExtended(amountText), start, end);
+    const DelayedInterest result = DelayedInterestOfText(amountText, start, end);
     return {
         " 债务金额(元):" + std::string(amountText),
         " 迟延履行期间:" + DateIso(start) + "至" + DateIso(end),
@@ -239,9 +244,7 @@ std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date st
     lines.push_back(" 债务金额(元):" + std::string(amountText));
     lines.push_back(" 期间： " + PeriodText(result.period));
     lines.push_back(" 所属利率档： " + std::string(RateTierName(result.tier)));
-    lines.push_back(" 最新基准利率调整日期：" + std::to_string(static_cast<int>(latest.year())) + "年"
-        + std::to_string(static_cast<unsigned>(latest.month())) + "月"
-        + std::to_string(static_cast<unsigned>(latest.day())) + "日");
+    lines.push_back(" 最新基准利率调整日期：" + ChineseDateText(latest));
     lines.emplace_back(" 单倍，按人民银行同期贷款利率（按基准利率）,分段累加计算");
     lines.emplace_back();
     lines.push_back(" 计算结果：" + FormatFixed2(result.total));

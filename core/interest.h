@@ -58,6 +58,9 @@ struct DelayedInterest {
     double interest;
 };
 DelayedInterest ComputeDelayedInterest(double amount, Date start, Date end);
+// The figures the memo shows: the amount text read to a 64-bit significand. Throws
+// ConversionError when amountText is not a number.
+DelayedInterest DelayedInterestOfText(std::string_view amountText, Date start, Date end);
 
 // The day option counts calendar days; the month option a day as 1/30 month, the year
 // option a month as 1/12 and a day as 1/360 year, all from DateDiffYmd(start, end).

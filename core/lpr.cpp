@@ -357,14 +357,6 @@ LprFileReading ReadLprFileEntries(std::span<const std::pair<std::string, std::st
 
 namespace {
 
-// "2019年8月20日", as a judgment writes a date.
-std::string ChineseDate(Date date)
-{
-    return std::to_string(static_cast<int>(date.year())) + "年"
-        + std::to_string(static_cast<unsigned>(date.month())) + "月"
-        + std::to_string(static_cast<unsigned>(date.day())) + "日";
-}
-
 // The same day of the next month, or that month's last day when it is shorter.
 Date OneMonthAfter(Date date)
 {
@@ -390,19 +382,18 @@ std::optional<long double> PositiveNumber(std::string_view text)
     return std::nullopt;
 }
 
-std::string TierLine(LprTierChoice choice, LprTerm term, Date start, Date end)
+std::string TierText(LprTierChoice choice, LprTerm term, Date start, Date end)
 {
-    std::string line = "基准利率档次：";
     switch (choice) {
     case LprTierChoice::MatchingTerm:
-        return line + "与LPR期限对应，即" + std::string(RateTierName(MatchingTier(term)));
+        return "与LPR期限对应，即" + std::string(RateTierName(MatchingTier(term)));
     case LprTierChoice::WholePeriod: {
         const Span span = DateDiffYmd(start, end);
-        return line + "按整个期间长度（" + SpanText(span) + "），即"
+        return "按整个期间长度（" + SpanText(span) + "），即"
             + std::string(RateTierName(RateTierOfPeriod(span.years, span.months, span.days)));
     }
     default:
-        return line + std::string(LprTierChoiceName(choice));
+        return std::string(LprTierChoiceName(choice));
     }
 }
 
@@ -420,37 +411,47 @@ std::optional<RateTier> TierOfChoice(LprTierChoice choice, Date start, Date end)
     }
 }
 
-std::string PeriodLine(const RatePeriod& period, const std::string& multiplier)
+LprPeriodText PeriodText(const RatePeriod& period, const std::string& multiplier)
+{
+    LprPeriodText text;
+    text.dates = ChineseDateText(period.first) + "至" + ChineseDateText(period.last);
+    text.days = std::to_string(period.days);
+    // Writing an extended value costs more than the rest of the line: once will do at 1 x.
+    const std::string baseRate = RateText(period.baseRate);
+    text.rate.reserve(40);
+    text.rate += period.benchmark ? "基准利率" : "LPR ";
+    text.rate += baseRate;
+    text.rate += "×";
+    text.rate += multiplier;
+    text.rate += "=";
+    text.rate += period.rate == period.baseRate ? baseRate : RateText(period.rate);
+    text.interest = FormatFixed2(period.amount);
+    return text;
+}
+
+std::string PeriodLine(const LprPeriodText& period)
 {
     std::string line;
     line.reserve(120);
-    line += ChineseDate(period.first);
-    line += "至";
-    line += ChineseDate(period.last);
+    line += period.dates;
     line += "，";
-    line += std::to_string(period.days);
-    line += period.benchmark ? "天，基准利率" : "天，LPR ";
-    // Writing an extended value costs more than the rest of the line: once will do at 1 x.
-    const std::string baseRate = RateText(period.baseRate);
-    line += baseRate;
-    line += "×";
-    line += multiplier;
-    line += "=";
-    line += period.rate == period.baseRate ? baseRate : RateText(period.rate);
+    line += period.days;
+    line += "天，";
+    line += period.rate;
     line += "，利息";
-    line += FormatFixed2(period.amount);
+    line += period.interest;
     line += "元";
     return line;
 }
 
 // How far the LPR data reaches, what to do when the period runs past it, and the entries
 // of the user's file that were left out.
-void AddDataNote(
+void AddDataNotes(
     std::vector<std::string>& lines, const LprTabInput& input, std::span<const LprPublication> table)
 {
     const Date builtInLatest = std::end(kLprPublications)[-1].date;
     const Date latest = table.back().date;
-    std::string note = "数据说明：LPR数据截至" + ChineseDate(latest) + "公布的一期（程序内置";
+    std::string note = "数据说明：LPR数据截至" + ChineseDateText(latest) + "公布的一期（程序内置";
     if (input.added.empty()) {
         note += "）。";
     } else {
@@ -463,7 +464,7 @@ void AddDataNote(
                 kLprPublications, date, std::ranges::less {}, &LprPublication::date);
             ++(builtIn ? replaced : added);
         }
-        note += "至" + ChineseDate(builtInLatest) + "，另从文件" + std::string(input.filePath) + "读入"
+        note += "至" + ChineseDateText(builtInLatest) + "，另从文件" + std::string(input.filePath) + "读入"
             + std::to_string(added + replaced) + "期";
         if (replaced > 0)
             note += "，其中" + std::to_string(replaced) + "期替换同日的内置数据";
@@ -491,15 +492,15 @@ void AddDataNote(
             + problem.reason + "。");
 }
 
-std::string MethodLine(const LprTabInput& input, const std::string& multiplier)
+std::string MethodText(const LprTabInput& input, const std::string& multiplier)
 {
-    std::string line = "计算方法：依中国人民银行2019年8月改革完善贷款市场报价利率形成机制的公告，"
+    std::string line = "依中国人民银行2019年8月改革完善贷款市场报价利率形成机制的公告，"
                        "2019年8月19日以前按中国人民银行同期贷款基准利率，自2019年8月20日起按全国银行间"
                        "同业拆借中心每月公布的";
     line += LprTermName(input.term);
     line += "贷款市场报价利率（LPR）";
     if (input.fixedAt)
-        line += "；全部天数适用" + ChineseDate(*input.fixedAt) + "有效的利率，";
+        line += "；全部天数适用" + ChineseDateText(*input.fixedAt) + "有效的利率，";
     else
         line += "；逐日适用当日有效的利率，利率相同的连续日期合为一段，";
     line += "利息=本金×年利率×" + multiplier + "÷" + std::to_string(input.yearDays) + "×天数";
@@ -507,38 +508,55 @@ std::string MethodLine(const LprTabInput& input, const std::string& multiplier)
     return line;
 }
 
-// The memo of a run whose inputs are all good.
-std::vector<std::string> MemoLines(const LprTabInput& input, const LprInterestResult& result,
-    long double multiplier, const std::string& amountEcho, std::span<const LprPublication> table)
+// The memo's pieces for a run whose inputs are all good.
+void FillReport(LprTabReport& report, const LprTabInput& input, const LprInterestResult& result,
+    long double multiplier, std::span<const LprPublication> table)
 {
     const std::string m = FormatGeneral15(multiplier);
     const int chargedDays = DayDiff(input.start, input.end) + (input.countEndDay ? 1 : 0);
-
-    std::vector<std::string> lines;
-    lines.reserve(16 + result.periods.size() + input.fileProblems.size());
-    lines.push_back("本金（元）：" + std::string(input.amountText) + "，大写：" + amountEcho);
-    lines.push_back("起止日期：" + ChineseDate(input.start) + "至" + ChineseDate(input.end));
-    lines.push_back("LPR期限：" + std::string(LprTermName(input.term)));
-    lines.push_back("倍数：" + m);
-    lines.push_back(input.fixedAt ? "利率方式：固定，适用" + ChineseDate(*input.fixedAt) + "有效的利率"
-                                  : "利率方式：浮动，逐日适用当日有效的利率");
-    lines.push_back(TierLine(input.tier, input.term, input.start, input.end));
-    lines.push_back("一年天数：" + std::to_string(input.yearDays) + "天");
-    lines.push_back(std::string(input.countEndDay ? "计息天数：首尾均计，共" : "计息天数：算头不算尾，共")
-        + std::to_string(chargedDays) + "天");
-    lines.push_back(MethodLine(input, m));
-    lines.push_back("计算结果：" + FormatFixed2(result.total));
+    report.inputs = {
+        { "本金（元）", std::string(input.amountText) },
+        { "大写", report.view.amountEcho },
+        { "起止日期", ChineseDateText(input.start) + "至" + ChineseDateText(input.end) },
+        { "LPR期限", std::string(LprTermName(input.term)) },
+        { "倍数", m },
+        { "利率方式",
+            input.fixedAt ? "固定，适用" + ChineseDateText(*input.fixedAt) + "有效的利率"
+                          : "浮动，逐日适用当日有效的利率" },
+        { "基准利率档次", TierText(input.tier, input.term, input.start, input.end) },
+        { "一年天数", std::to_string(input.yearDays) + "天" },
+        { "计息天数",
+            (input.countEndDay ? "首尾均计，共" : "算头不算尾，共") + std::to_string(chargedDays) + "天" },
+    };
+    report.method = MethodText(input, m);
+    report.periods.reserve(result.periods.size());
     for (const RatePeriod& period : result.periods)
-        lines.push_back(PeriodLine(period, m));
-    AddDataNote(lines, input, table);
+        report.periods.push_back(PeriodText(period, m));
+    AddDataNotes(report.notes, input, table);
+}
+
+// The memo's lines: the amount and its capital form share the first.
+std::vector<std::string> MemoLines(const LprTabReport& report)
+{
+    std::vector<std::string> lines;
+    lines.reserve(report.inputs.size() + 1 + report.periods.size() + report.notes.size());
+    const auto itemLine = [](const LprMemoItem& item) { return item.label + "：" + item.value; };
+    lines.push_back(itemLine(report.inputs[0]) + "，" + itemLine(report.inputs[1]));
+    for (std::size_t i = 2; i < report.inputs.size(); ++i)
+        lines.push_back(itemLine(report.inputs[i]));
+    lines.push_back("计算方法：" + report.method);
+    lines.push_back("计算结果：" + report.view.totalText);
+    for (const LprPeriodText& period : report.periods)
+        lines.push_back(PeriodLine(period));
+    lines.insert(lines.end(), report.notes.begin(), report.notes.end());
     return lines;
 }
 
 // A run that stops at a bad input: one line, no total.
-LprTabView Stopped(LprTabView view, std::string line)
+LprTabReport Stopped(LprTabReport report, std::string line)
 {
-    view.memoLines = { std::move(line) };
-    return view;
+    report.view.memoLines = { std::move(line) };
+    return report;
 }
 
 } // namespace
@@ -558,7 +576,13 @@ std::vector<std::string> LprExplanationLines()
 
 LprTabView LprInterestTabView(const LprTabInput& input)
 {
-    LprTabView view;
+    return LprInterestTabReport(input).view;
+}
+
+LprTabReport LprInterestTabReport(const LprTabInput& input)
+{
+    LprTabReport report;
+    LprTabView& view = report.view;
     const bool datesInOrder = input.start <= input.end;
     const int chargedDays = DayDiff(input.start, input.end) + (input.countEndDay ? 1 : 0);
     view.intervalText = datesInOrder ? "间隔：" + SpanText(DateDiffYmd(input.start, input.end)) + "，计息"
@@ -566,7 +590,7 @@ LprTabView LprInterestTabView(const LprTabInput& input)
                                      : "日期选择有误";
     if (IsBlankText(input.amountText)) {
         view.amountEmpty = true;
-        return view;
+        return report;
     }
 
     try {
@@ -575,18 +599,18 @@ LprTabView LprInterestTabView(const LprTabInput& input)
     }
     const std::optional<long double> amount = PositiveNumber(input.amountText);
     if (!amount)
-        return Stopped(std::move(view), "本金应为大于0的数");
+        return Stopped(std::move(report), "本金应为大于0的数");
     const std::optional<long double> multiplier = PositiveNumber(input.multiplierText);
     if (!multiplier)
-        return Stopped(std::move(view), "倍数应为大于0的数");
+        return Stopped(std::move(report), "倍数应为大于0的数");
     if (!datesInOrder)
-        return Stopped(std::move(view), "起始日期不能晚于截止日期");
+        return Stopped(std::move(report), "起始日期不能晚于截止日期");
     if (chargedDays > 0 && input.start < kFirstBenchmarkDay)
-        return Stopped(std::move(view), std::string(kStartBeforeBenchmarkRatesMessage));
+        return Stopped(std::move(report), std::string(kStartBeforeBenchmarkRatesMessage));
     if (input.fixedAt && *input.fixedAt < kFirstBenchmarkDay)
-        return Stopped(std::move(view), "固定利率的日期不能早于1991年4月21日");
+        return Stopped(std::move(report), "固定利率的日期不能早于1991年4月21日");
     if (input.yearDays != 365 && input.yearDays != 360)
-        return Stopped(std::move(view), "一年天数应为365或360");
+        return Stopped(std::move(report), "一年天数应为365或360");
 
     const LprOptions options { .term = input.term,
         .multiplier = *multiplier,
@@ -600,11 +624,13 @@ LprTabView LprInterestTabView(const LprTabInput& input)
         merged = TableWith(input.added);
         table = merged;
     }
-    const LprInterestResult result = InterestWithTable(*amount, input.start, input.end, options, table);
+    LprInterestResult result = InterestWithTable(*amount, input.start, input.end, options, table);
 
     view.totalText = FormatFixed2(result.total);
-    view.memoLines = MemoLines(input, result, *multiplier, view.amountEcho, table);
-    return view;
+    FillReport(report, input, result, *multiplier, table);
+    view.memoLines = MemoLines(report);
+    report.result = std::move(result);
+    return report;
 }
 
 } // namespace quilvar

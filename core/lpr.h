@@ -145,4 +145,29 @@ struct LprTabView {
 
 LprTabView LprInterestTabView(const LprTabInput& input);
 
+// The memo of a run in pieces, for the calculation sheet; the memo's lines are made of
+// them, so the two say the same.
+struct LprMemoItem {
+    std::string label;
+    std::string value;
+};
+struct LprPeriodText {
+    std::string dates; // "2019年1月1日至2019年8月19日"
+    std::string days; // "231"
+    std::string rate; // "基准利率4.35%×1=4.35%", "LPR 4.25%×1=4.25%"
+    std::string interest; // "2753.01"
+};
+struct LprTabReport {
+    LprTabView view {}; // what LprInterestTabView returns
+    // Only a run that computes has the rest.
+    std::optional<LprInterestResult> result {};
+    // 本金（元）, 大写 (these two share the memo's first line), 起止日期 ... 计息天数.
+    std::vector<LprMemoItem> inputs {};
+    std::string method {}; // the method line after "计算方法："
+    std::vector<LprPeriodText> periods {}; // one per period of the result
+    std::vector<std::string> notes {}; // the data notes that close the memo
+};
+
+LprTabReport LprInterestTabReport(const LprTabInput& input);
+
 } // namespace quilvar
