@@ -10,8 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <cstdlib>
 #include <utility>
 
 namespace quilvar {
@@ -238,17 +237,29 @@ void AddBandWorking(SheetSection& section, const std::vector<FeeBand>& bands, co
     section.notes = SumNotes(fees, feeText);
 }
 
-// "5050.00 × 50% = 2525.00": a fee taken from the schedule's. The tab rounds only the
-// result, so where the rounded schedule fee would give another fen the line names the
-// unrounded one it was taken from.
-std::string ProductLine(
-    std::string_view lead, double scheduleFee, std::string_view factorText, long double factor, double result)
+// A fraction of a fee, as the tab takes it: 1/2 of the acceptance fees, 1/3 for a payment order.
+struct Fraction {
+    long long numerator;
+    long long denominator;
+    std::string_view text; // "50%", "1/3"
+};
+
+constexpr Fraction kHalf { 1, 2, "50%" };
+constexpr Fraction kThird { 1, 3, "1/3" };
+
+// "5050.00 × 50% = 2525.00". The tab rounds only the result, so where the rounded
+// schedule fee would give another fen, the line names the unrounded one it was taken from.
+std::string ProductLine(std::string_view lead, double scheduleFee, Fraction fraction, double result)
 {
     const std::string scheduleText = FormatFixed2(scheduleFee);
     const std::string resultText = FormatFixed2(result);
     std::string line
-        = std::string(lead) + scheduleText + " × " + std::string(factorText) + " = " + resultText;
-    if (std::isfinite(scheduleFee) && FormatFixed2(ParseDecimal(scheduleText) * factor) != resultText)
+        = std::string(lead) + scheduleText + " × " + std::string(fraction.text) + " = " + resultText;
+    // The fraction of the fee as shown, rounded half away from zero in whole fen.
+    const std::optional<long long> fen = FenOf(scheduleText);
+    if (fen && *fen >= 0
+        && FenText((2 * *fen * fraction.numerator + fraction.denominator) / (2 * fraction.denominator))
+            != resultText)
         line += "（按未经四舍五入的" + FormatGeneral15(scheduleFee) + "计算）";
     return line;
 }
@@ -368,7 +379,7 @@ SheetOutcome AcceptanceFeeSheet(const AcceptanceFeeSheetInput& input, Date madeO
         SheetSection& section = AddSection(sheet, std::string(fee.name) + "受理费的计算");
         AddBandWorking(section, fee.bands, FormatFixed2(fee.full));
         if (half)
-            section.notes.push_back(ProductLine("减半：", fee.full, "50%", 0.5L, fee.shown));
+            section.notes.push_back(ProductLine("减半：", fee.full, kHalf, fee.shown));
     }
     return Made(std::move(sheet));
 }
@@ -418,7 +429,7 @@ SheetOutcome ApplicationFeeSheet(std::string_view amountText, DisplayMode mode, 
     const double propertyFee = ComputePropertyFee(*amount);
     paymentOrder.paragraphs.emplace_back("先按财产案件受理费标准计算：");
     AddBandWorking(paymentOrder, PropertyFeeBands(*amount), FormatFixed2(propertyFee));
-    paymentOrder.notes.push_back(ProductLine("支付令：", propertyFee, "1/3", 1.0L / 3, fees.paymentOrder));
+    paymentOrder.notes.push_back(ProductLine("支付令：", propertyFee, kThird, fees.paymentOrder));
     return Made(std::move(sheet));
 }
 

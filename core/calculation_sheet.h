@@ -51,6 +51,7 @@ std::string SheetFileStem(SheetKind kind, Date madeOn);
 struct SheetField {
     std::string label; // without the colon: the layout adds it
     std::string value;
+    bool operator==(const SheetField&) const = default;
 };
 
 enum class CellAlign { Left, Right };
@@ -58,11 +59,13 @@ enum class CellAlign { Left, Right };
 struct SheetColumn {
     std::string heading;
     CellAlign align = CellAlign::Left; // figures stand right
+    bool operator==(const SheetColumn&) const = default;
 };
 
 struct SheetTable {
     std::vector<SheetColumn> columns;
     std::vector<std::vector<std::string>> rows; // as many cells as columns
+    bool operator==(const SheetTable&) const = default;
 };
 
 // Laid out in this order: heading, fields, paragraphs, table, notes.
@@ -72,6 +75,7 @@ struct SheetSection {
     std::vector<std::string> paragraphs {};
     std::optional<SheetTable> table {};
     std::vector<std::string> notes {}; // under the table: the sum, remarks
+    bool operator==(const SheetSection&) const = default;
 };
 
 struct CalculationSheet {
@@ -81,6 +85,7 @@ struct CalculationSheet {
     std::vector<SheetSection> sections;
     std::string disclaimer; // kDisclaimerText
     std::string fileStem; // SheetFileStem(kind, madeOn)
+    bool operator==(const CalculationSheet&) const = default;
 };
 
 struct SheetOutcome {

@@ -1,7 +1,8 @@
 // The fee schedules against the measures' own wording: a fixed fee for the first band and
 // a rate on the part of the amount that falls within each further band, summed band by
 // band. The program evaluates one formula per tier with folded constants instead, so
-// this catches a wrong constant, rate or tier bound anywhere along the amounts.
+// this catches a wrong constant, rate or tier bound anywhere along the amounts; and the
+// bands it gives for the working of a fee must follow the same wording.
 #include "core/fees.h"
 
 #include <algorithm>
@@ -120,6 +121,68 @@ TEST(FeeSchedulesAgreeWithTheirBands, ApplicationFees)
         EXPECT_NEAR(ComputePreservationFee(amount),
             std::min(BandSum(kPreservation, amount), kPreservationCeiling), kTolerance);
         EXPECT_NEAR(ComputePaymentOrderFee(amount), BandSum(kProperty, amount) / 3, kTolerance);
+    }
+}
+
+// The working of a fee band by band, against the same wording: the bands the amount
+// reaches, each part within its bounds and charged at its band's rate, every full band a
+// whole number of yuan, and fees that add up to exactly the fee the tab shows. Returns
+// that sum.
+double ExpectBandsOfTheSchedule(
+    const std::vector<FeeBand>& bands, const Schedule& schedule, long double base, double amount)
+{
+    EXPECT_FALSE(bands.empty());
+    EXPECT_LE(bands.size(), schedule.bands.size() + 1);
+    if (bands.empty() || bands.size() > schedule.bands.size() + 1)
+        return 0;
+    EXPECT_EQ(bands[0].from, 0);
+    EXPECT_EQ(bands[0].upTo, schedule.fixedUpTo);
+    EXPECT_EQ(bands[0].fixedSum, schedule.fixed + base);
+    double parts = 0;
+    double fees = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        SCOPED_TRACE("band " + std::to_string(i + 1));
+        const FeeBand& band = bands[i];
+        const bool last = i + 1 == bands.size();
+        if (i > 0) {
+            const Band& law = schedule.bands[i - 1];
+            EXPECT_EQ(band.from, bands[i - 1].upTo);
+            EXPECT_EQ(band.upTo, law.upTo);
+            EXPECT_NEAR(band.rate * 100, law.percent, 1e-12);
+            EXPECT_NEAR(band.fee, band.part * law.percent / 100, kTolerance);
+        }
+        EXPECT_EQ(band.part, last ? amount - band.from : band.upTo - band.from);
+        if (!last) {
+            EXPECT_EQ(band.fee, std::floor(band.fee)) << "a full band is whole yuan";
+        }
+        parts += band.part;
+        fees += band.fee;
+    }
+    EXPECT_LE(amount, bands.back().upTo);
+    if (bands.size() > 1) {
+        EXPECT_GT(amount, bands.back().from);
+    }
+    EXPECT_EQ(parts, amount);
+    return fees;
+}
+
+TEST(FeeBands, AddUpToTheFeeOfEverySchedule)
+{
+    for (const double amount : SweepAmounts()) {
+        SCOPED_TRACE(std::to_string(amount));
+        EXPECT_EQ(ExpectBandsOfTheSchedule(PropertyFeeBands(amount), kProperty, 0, amount),
+            ComputePropertyFee(amount));
+        for (const int base : { 50, 300 })
+            EXPECT_EQ(ExpectBandsOfTheSchedule(DivorceFeeBands(amount, base), kDivorce, base, amount),
+                ComputeDivorceFee(amount, base));
+        for (const int base : { 100, 500 })
+            EXPECT_EQ(ExpectBandsOfTheSchedule(PersonalityFeeBands(amount, base), kPersonality, base, amount),
+                ComputePersonalityFee(amount, base));
+        EXPECT_EQ(ExpectBandsOfTheSchedule(ExecutionFeeBands(amount), kExecution, 0, amount),
+            ComputeExecutionFee(amount));
+        EXPECT_EQ(std::min(ExpectBandsOfTheSchedule(PreservationFeeBands(amount), kPreservation, 0, amount),
+                      kPreservationFeeCeiling),
+            ComputePreservationFee(amount));
     }
 }
 
