@@ -698,8 +698,10 @@ SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, std::span<
         result.fields.push_back({ "顺延", deadline->rollOver });
 
     SheetSection& working = AddSection(sheet, "计算过程");
-    working.paragraphs.push_back(
-        ChineseDateText(start) + " + " + std::to_string(days) + "天 = " + ChineseDateText(deadline->date));
+    // A day count pasted with a minus sign counts back.
+    working.paragraphs.push_back(ChineseDateText(start) + (days < 0 ? " - " : " + ")
+        + std::to_string(days < 0 ? -static_cast<long long>(days) : days)
+        + "天 = " + ChineseDateText(deadline->date));
     return Made(std::move(sheet));
 }
 

@@ -475,6 +475,9 @@ TEST(DeadlineSheet, TheDeadlineItsNoteAndItsRollOver)
 
     const CalculationSheet weekend = SheetOf(DeadlineSheet(MakeDate(2015, 10, 1), "9", {}, {}, kMadeOn));
     EXPECT_EQ(Field(Section(weekend, "计算结果"), "备注"), "假日");
+    const CalculationSheet back = SheetOf(DeadlineSheet(MakeDate(2015, 7, 1), "-1", {}, {}, kMadeOn));
+    EXPECT_EQ(Field(Section(back, "计算结果"), "期间"), "-1年11个月29天");
+    EXPECT_EQ(Section(back, "计算过程").paragraphs, Texts { "2015年7月1日 - 1天 = 2015年6月30日" });
     const CalculationSheet plain = SheetOf(DeadlineSheet(MakeDate(2015, 7, 1), "15", {}, {}, kMadeOn));
     EXPECT_EQ(Section(plain, "计算结果").fields,
         (std::vector<SheetField> {
