@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Start-up of Quilvar against the cheapest Qt window on this machine (bench/floor):
 # wall time under Xvfb (median of 20 runs, hyperfine), CPU instructions on the offscreen
 # platform (callgrind, repeatable) and peak resident memory (/usr/bin/time -v), each

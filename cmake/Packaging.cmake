@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Desktop integration and documents for installations, and the packages CPack makes from
 # an installation: `cpack -G DEB` in a build tree. The program itself and its data file are
 # installed by ui/CMakeLists.txt.

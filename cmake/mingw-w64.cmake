@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threading variant,
 # whose libstdc++ has <filesystem> and std::random_device).
 #   cmake -S . -B build/mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DQUILVAR_BUILD_UI=OFF

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Arithmetic of the fee allocation dialog, which splits one case acceptance fee among up
 // to four portions of the amount in dispute in proportion to those portions.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The People's Bank of China benchmark lending rates, one row per adjustment, and the
 // lookups that segmented overdue interest makes on them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Calendar arithmetic on Gregorian days, without any time of day.
 //
 // Arithmetic runs on serial days (sys_days); fields come from year_month_day. The span

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The deadline calculator and the date interval of the date tab.
 //
 // The start day is not counted, so a period of N days ends on the start plus N days.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Court fees of a civil case: the case acceptance fees and the application fees, and
 // the text a fee takes in its result slot.
 //

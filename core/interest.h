@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Delayed-performance interest, liquidated damages at an agreed rate and overdue interest
 // at the benchmark lending rates, with every text that the "迟延利息" and "违约金" tabs show.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading numbers from text and writing them back, exactly as the program shows them.
 //
 // Both readings are strict and locale-free: what a judge types is either a plain decimal

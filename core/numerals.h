@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Amounts written in Chinese capital numerals, as a judgment states a sum of money.
 //
 // The whole yuan go through DigitsToCapitalText, which writes a digit string with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dates of the date controls' range through the calendar arithmetic and the deadline,
 // with the invariants that hold for every pair of dates and every day count.
 #include "core/calendar.h"

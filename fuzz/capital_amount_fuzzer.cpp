@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bit pattern of a double through AmountToCapitalText: never an exception, and always
 // the sign, a whole-yuan section ended by "元", and a well-formed 角/分 section.
 #include "core/numerals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bytes through DigitsToCapitalText: never an exception; either one of its two
 // messages alone, or a numeral text that holds the input's non-zero digits in order and
 // reads back as the number the digits stand for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The one way a fuzz target reports a broken invariant: say which, then abort, so that
 // libFuzzer keeps the input as a crash.
 #pragma once

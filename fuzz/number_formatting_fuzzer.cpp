@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any extended-precision value through the two number writers: never an exception, and
 // always a text of the documented shape that reads back close to the value.
 #include "core/number_text.h"

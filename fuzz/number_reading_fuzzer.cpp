@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any bytes through the two number readings. Each either refuses the text with its own
 // message or gives a value that survives being written and read again.
 #include "core/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Any file content through the settings reads, and one write into it: nothing crashes
 // or runs away, the written value reads back, and no other value changes.
 #include "fuzz/check.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Makes the Debian package of a finished build tree, checks it with lintian, installs it into
 # a freshly bootstrapped Debian 12 root with nothing but its Depends, asks the installed
 # program for its version without a display, checks with ldd that the installed notices name

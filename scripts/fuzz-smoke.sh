@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the libFuzzer targets in build/fuzz and runs each one over its seed corpus for a
 # short while, one after the other: QUILVAR_FUZZ_SECONDS each, 20 by default. Fails when
 # any target finds a crash, a sanitizer report or a broken invariant; the input that did

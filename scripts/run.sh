@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up what is missing, builds a release build and starts Quilvar.
 set -euo pipefail
 cd "$(dirname "$0")/.."

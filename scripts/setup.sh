@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs the Debian packages that building and testing Quilvar needs, only those
 # that are missing. Uses sudo when not run as root.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up what is missing, checks that the sources are laid out as .clang-format says,
 # builds and runs the whole test suite through CTest: once in a release build, then once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (QUILVAR_SKIP_SANITIZERS=1

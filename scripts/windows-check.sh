@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Cross-compiles core and settings and their GoogleTest programs for 64-bit Windows with
 # Debian's MinGW-w64, then runs the tests under Wine. Kept out of scripts/test.sh and CI:
 # it needs Wine, and Wine takes a while to set up its prefix the first time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's settings files and how they are read and written.
 //
 // "set" holds the lists of official days off and working days that the deadline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Renders the windows of the program with sample inputs into PNG files, so that the
 // pictures in the README can be made again after any change:
 //

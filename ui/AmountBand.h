@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The amount band under the banner: the amount entry edtBd, its echo in capital numerals
 // (Label24) and the calculator icon.
 //

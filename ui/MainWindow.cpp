@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/MainWindow.h"
 
 #include "core/number_text.h"
 #include "ui/AmountBand.h"
+#include "ui/Notices.h"
 #include "ui/dialogs/FeeAllocationDialog.h"
 #include "ui/dialogs/FeeBaseDialog.h"
 #include "ui/dialogs/HolidayDialog.h"
 #include "ui/dialogs/OtherFeesDialog.h"
+#include "ui/dialogs/TextViewerDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/AcceptanceFeeTab.h"
 #include "ui/tabs/ApplicationFeeTab.h"
@@ -74,6 +77,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     feeAllocationDialog_ = new FeeAllocationDialog(platform_, this);
     otherFeesDialog_ = new OtherFeesDialog([this](const QString& text) { CopyText(text); }, this);
     holidayDialog_ = new HolidayDialog(platform_, holidayFile_, this);
+    textViewer_ = new TextViewerDialog(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -141,7 +145,8 @@ void MainWindow::BuildPages()
         new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_,
             [this] { holidayDialog_->Open(); }),
         new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
-        new AboutTab(AddPage("TabSheet3", QStringLiteral("关于"))),
+        new AboutTab(
+            AddPage("TabSheet3", QStringLiteral("关于")), [this] { runner_.Run([this] { ShowNotices(); }); }),
     };
 
     pages_->setCurrentIndex(0);
@@ -206,6 +211,14 @@ void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee)
 void MainWindow::OpenOtherFees()
 {
     otherFeesDialog_->Open(amountBand_->Text());
+}
+
+void MainWindow::ShowNotices()
+{
+    const QString path = ThirdPartyNoticesPath();
+    if (path.isEmpty() || !textViewer_->Open(QStringLiteral("第三方组件说明"), path))
+        platform_.ShowMessage(
+            this, QStringLiteral("未找到第三方组件说明文件 %1。").arg(QString::fromLatin1(kNoticesFileName)));
 }
 
 void MainWindow::CopyText(const QString& text)

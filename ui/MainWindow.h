@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window: a banner, the amount band, the tab control and a status band.
 //
 // The window is a shell. Each tab is an object of its own (ui/tabs/) that builds its
@@ -26,6 +27,7 @@ class ClickableLabel;
 class FeeAllocationDialog;
 class FeeBaseDialog;
 class HolidayDialog;
+class TextViewerDialog;
 class OtherFeesDialog;
 class Platform;
 class QFrame;
@@ -67,6 +69,7 @@ private:
     void EditFeeBases();
     void AllocateFee(double quilvar::AcceptanceFees::*fee);
     void OpenOtherFees();
+    void ShowNotices();
     void CopyText(const QString& text);
 
     Platform& platform_;
@@ -94,4 +97,5 @@ private:
     FeeAllocationDialog* feeAllocationDialog_ = nullptr;
     OtherFeesDialog* otherFeesDialog_ = nullptr;
     HolidayDialog* holidayDialog_ = nullptr;
+    TextViewerDialog* textViewer_ = nullptr;
 };

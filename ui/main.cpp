@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: Apache-2.0
 // Quilvar: court fees, interest and deadlines for civil litigation.
 
 #include "settings/settings_file.h"
+#include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/ReferenceTabs.h"
@@ -38,6 +40,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // --help and --version need no display.
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, stdout, stderr))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quilvar"));
     // Lets the desktop match the window with its installed entry and icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One keystroke on the "迟延利息" or "违约金" tab recomputes its result and every text it shows.
 #include "core/interest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The remaining core work of a keystroke: reading and writing numbers, the date tab and
 // the fee allocation rows.
 #include "core/allocation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The cheapest Qt Widgets window this machine can start: one 625 x 449 window that
 // quits right after its first paint. The start-up of Quilvar is measured against it.
 

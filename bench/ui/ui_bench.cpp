@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Time from one key typed into the amount entry to the end of the recalculation it
 // starts, on every calculator tab, and from one change of the day count on the date tab.
 // Runs on the offscreen platform; prints one table row per case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fee schedules against the measures' own wording: a fixed fee for the first band and
 // a rate on the part of the amount that falls within each further band, summed band by
 // band. The program evaluates one formula per tier with folded constants instead, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // AmountToCapitalText read back by a reader of its own, over many amounts: the text must
 // name the same number of fen that the amount comes to, for every pattern of zeros that
 // the groups of 万 and 亿 can hold.

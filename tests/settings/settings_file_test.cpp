@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "settings/settings_file.h"
 #include "tests/settings/settings_test_support.h"
 

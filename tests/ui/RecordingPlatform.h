@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A platform that records what the forms would have shown or started.
 #pragma once
 

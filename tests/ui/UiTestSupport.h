@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers for driving the real window and dialogs on the offscreen platform, shared by
 // every UI test.
 #pragma once

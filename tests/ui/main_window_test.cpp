@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "tests/ui/UiTestSupport.h"
 
 #include <QDialog>
@@ -183,6 +184,20 @@ private slots:
                     ->toPlainText()
                     .startsWith(QStringLiteral("V16")));
         QCOMPARE(Find<QLabel>(fixture.window.get(), "Label36")->text(), QStringLiteral("版本更新历史"));
+    }
+
+    void theAboutTabOpensTheThirdPartyNotices()
+    {
+        WindowUnderTest fixture;
+        ShowTab(fixture.window.get(), "TabSheet3");
+        auto* viewer = Find<QDialog>(fixture.window.get(), "TextViewer");
+        // The build tree holds the notices where an installation does.
+        QVERIFY(WhileDialogOpen(Find<QWidget>(fixture.window.get(), "NoticesLink"), viewer, [&] {
+            QCOMPARE(viewer->windowTitle(), QStringLiteral("第三方组件说明"));
+            QVERIFY(
+                Find<QPlainTextEdit>(viewer, "TextViewerText")->toPlainText().contains(QStringLiteral("Qt")));
+        }));
+        QVERIFY(fixture.platform.messages.isEmpty());
     }
 
     void theBannerAndTheCalculatorIconOpenTheirPrograms()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Random use of the whole program: keys, pastes, clicks, tab switches and date changes on
 // every tab and in both dialogs. Nothing may crash, hang or let an exception into Qt,
 // and afterwards the window must still compute. QUILVAR_MONKEY_STEPS and
@@ -45,7 +46,7 @@ const QStringList kPastes = {
 
 // The main window's commands that open a modal dialog.
 const QStringList kModalCommands = { "SpeedButtonjishu", "SpeedButton11", "SpeedButton12", "SpeedButton13",
-    "OtherFeesTabSheet1", "OtherFeesTabSheet5", "ImportHolidays", "HolidayNotice" };
+    "OtherFeesTabSheet1", "OtherFeesTabSheet5", "ImportHolidays", "HolidayNotice", "NoticesLink" };
 
 const Qt::Key kKeys[] = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Period,
     Qt::Key_Minus, Qt::Key_E, Qt::Key_A, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,

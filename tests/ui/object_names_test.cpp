@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The names and classes of every control of the window and of both dialogs. Tests,
 // screen readers and outside acceptance drivers find the controls by these names, so a
 // control renamed, retyped or moved to another parent by mistake fails here.
@@ -152,6 +153,7 @@ const QStringList kControls = {
     "Form1/PageControl1/TabSheet3 QWidget",
     "Form1/PageControl1/TabSheet3/Label36 QLabel",
     "Form1/PageControl1/TabSheet3/Memo6 QPlainTextEdit",
+    "Form1/PageControl1/TabSheet3/NoticesLink QToolButton",
     "Form1/PageControl1/TabSheet4 QWidget",
     "Form1/PageControl1/TabSheet4/Button4 QPushButton",
     "Form1/PageControl1/TabSheet4/Panel8 QFrame",
@@ -231,6 +233,7 @@ const QStringList kControls = {
     "Form1/Panel6/Label33 QLabel",
     "Form1/Panel6/Label8 QLabel",
     "Form1/Panel6/edtBd PlainFocusLineEdit",
+    "Form1/TextViewer TextViewerDialog",
     "Form1/frmfen FeeAllocationDialog",
     "Form1/frmfen/BitBtn1 QPushButton",
     "Form1/frmfen/BitBtn2 QPushButton",

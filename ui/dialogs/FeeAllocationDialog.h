@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fee allocation dialog "诉讼费负担": one acceptance fee split among up to four
 // portions of the amount.
 //

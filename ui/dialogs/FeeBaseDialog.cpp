@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/dialogs/FeeBaseDialog.h"
 
 #include "core/fees.h"

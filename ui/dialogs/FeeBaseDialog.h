@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fee base dialog "起算基数设定": the divorce and personality-right case bases.
 //
 // It checks both bases against the ranges the fee measures allow and writes them to the

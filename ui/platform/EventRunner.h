@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How an error ends a user event.
 //
 // A handler that does not catch a conversion error lets it end the whole event, nested

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The seam between the forms and everything a test cannot watch on screen: message
 // boxes, the application's error box, the web page and the calculator program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/AcceptanceFeeTab.h"
 
 #include "settings/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "受理费" tab: the acceptance fees of a property case, a divorce case and a
 // personality-right case, in full or halved, in digits or in capital numerals.
 //

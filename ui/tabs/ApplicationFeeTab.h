@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "申请费" tab: the fees for applying for enforcement, for property preservation and
 // for a payment order, in digits or in capital numerals.
 #pragma once

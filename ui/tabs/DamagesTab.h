@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "违约金" tab: liquidated damages at an agreed daily, monthly or yearly rate, or
 // overdue interest at the central bank's benchmark lending rates, segment by segment.
 #pragma once

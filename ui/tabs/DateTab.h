@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "日期计算" tab: the deadline a number of days after a start date, with its weekday
 // and a note for weekends and the days off and working days listed in the holiday file;
 // and, the other way round, the day count from a chosen deadline.

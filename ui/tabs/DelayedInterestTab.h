@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "迟延利息" tab: the doubled-portion interest for delayed performance, at 1.75 per ten
 // thousand a day, between two dates.
 #pragma once

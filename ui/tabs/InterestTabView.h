@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Shows what core computed for one run of an interest tab, in the order the run writes it.
 #pragma once
 

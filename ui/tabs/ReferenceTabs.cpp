@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ReferenceTabs.h"
 
 #include "ui/widgets/Builders.h"
@@ -11,6 +12,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 QString DefaultDataDirectory()
 {
@@ -103,8 +105,9 @@ void DecreeTab::Build()
     text_->setPlainText(LoadDecreeText(dataDirectory_));
 }
 
-AboutTab::AboutTab(QWidget* page)
+AboutTab::AboutTab(QWidget* page, std::function<void()> showNotices)
     : TabPage(page)
+    , showNotices_(std::move(showNotices))
 {
 }
 
@@ -122,4 +125,14 @@ void AboutTab::Build()
     history_->setGeometry(12, 32, area.width() - 30, area.height() - 70);
     history_->setAccessibleName(QStringLiteral("版本更新历史"));
     history_->setPlainText(VersionHistoryText());
+
+    noticesLink_ = new QToolButton(Page());
+    noticesLink_->setObjectName(QStringLiteral("NoticesLink"));
+    noticesLink_->setText(QStringLiteral("第三方组件说明"));
+    noticesLink_->setAutoRaise(true);
+    noticesLink_->setCursor(Qt::PointingHandCursor);
+    noticesLink_->setToolTip(QStringLiteral("本程序使用的第三方软件及其许可证"));
+    SetTextColor(noticesLink_, Qt::darkBlue);
+    noticesLink_->setGeometry(TabControlSize(Page()).width() - 150, 6, 130, 24);
+    connect(noticesLink_, &QToolButton::clicked, this, [this] { showNotices_(); });
 }

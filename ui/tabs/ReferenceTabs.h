@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two read-only tabs: "交纳办法", the full text of the fee measures, and "关于", the
 // version history; and where the program finds its data files.
 #pragma once
@@ -5,9 +6,11 @@
 #include "ui/tabs/TabPage.h"
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
+class QToolButton;
 
 inline constexpr const char* kDecreeFileName = "decree481.txt";
 
@@ -36,11 +39,14 @@ private:
 class AboutTab final : public TabPage {
     Q_OBJECT
 public:
-    explicit AboutTab(QWidget* page);
+    // showNotices opens the third-party notices.
+    AboutTab(QWidget* page, std::function<void()> showNotices);
 
 private:
     void Build() override;
 
+    std::function<void()> showNotices_;
     QLabel* caption_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
+    QToolButton* noticesLink_ = nullptr;
 };

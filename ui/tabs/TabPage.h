@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pages of the window's tab control.
 //
 // A page object lives on its page widget and owns the controls it builds there. Pages

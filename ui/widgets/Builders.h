@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The few ways the forms make their controls, so that each form lists only what differs:
 // names, captions and places.
 #pragma once

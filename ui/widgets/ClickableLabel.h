@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A picture with a click event, for the banner and the calculator icon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's date controls, and the conversion between QDate and the core's dates.
 #pragma once
 

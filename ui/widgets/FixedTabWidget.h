@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A tab control whose tabs all have one fixed size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/widgets/PlainFocusLineEdit.h"
 
 void PlainFocusLineEdit::focusInEvent(QFocusEvent* event)

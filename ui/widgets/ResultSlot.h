@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A flat button that shows one result: a click copies its caption, and while the
 // pointer is over it the name of its row turns red.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The core's UTF-8 texts on the controls, and back.
 #pragma once
 

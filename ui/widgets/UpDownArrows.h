@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Up and down arrows beside an edit, with a position of their own. Only a click on an
 // arrow emits stepped(); setting the position from code emits nothing.
 #pragma once
