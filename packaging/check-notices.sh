@@ -25,7 +25,7 @@ if [[ -n $qt_gui ]]; then
     plugins=$(dirname "$(realpath "$qt_gui")")/qt6/plugins
     for plugin in platforms/libqxcb.so imageformats/libqjpeg.so imageformats/libqgif.so \
         imageformats/libqico.so platforminputcontexts/libcomposeplatforminputcontextplugin.so \
-        platforminputcontexts/libibusplatforminputcontextplugin.so; do
+        platforminputcontexts/libibusplatforminputcontextplugin.so printsupport/libcupsprintersupport.so; do
         [[ -f $plugins/$plugin ]] && binaries+=("$plugins/$plugin")
     done
 fi

@@ -9,8 +9,9 @@ packages=(
     qt6-base-dev libgl1-mesa-dev
     libsimpleini-dev
     libgtest-dev libbenchmark-dev
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-arphic-uming
     clang-format-14
+    poppler-utils
 )
 if [[ "${QUILVAR_SETUP_EXTRA:-}" != "" ]]; then
     read -r -a extra <<<"$QUILVAR_SETUP_EXTRA"

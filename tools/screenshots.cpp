@@ -6,20 +6,25 @@
 //
 // It uses a temporary settings directory and never touches the user's files.
 
+#include "core/calculation_sheet.h"
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/ReferenceTabs.h"
+#include "ui/widgets/SheetDocument.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -246,5 +251,23 @@ int main(int argc, char* argv[])
         }
         std::cout << path.toStdString() << '\n';
     }
+    // A page of the 受理费 calculation sheet, as it prints: A4 at 96 dots an inch.
+    const quilvar::SheetOutcome sheet
+        = quilvar::AcceptanceFeeSheet({ .amountText = "250000" }, quilvar::MakeDate(2015, 7, 1));
+    const auto document = SheetDocument(*sheet.sheet);
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const int margin = 72;
+    document->setPageSize(QSizeF(page.width() - 2 * margin, page.height() - 2 * margin));
+    QPainter painter(&page);
+    painter.translate(margin, margin);
+    document->drawContents(&painter);
+    painter.end();
+    const QString sheetPath = QDir(outputDirectory).filePath(QStringLiteral("calculation-sheet.png"));
+    if (!page.save(sheetPath)) {
+        std::cerr << "cannot write " << sheetPath.toStdString() << '\n';
+        return 1;
+    }
+    std::cout << sheetPath.toStdString() << '\n';
     return 0;
 }

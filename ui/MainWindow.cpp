@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/MainWindow.h"
 
+#include "core/calculation_sheet.h"
 #include "core/number_text.h"
 #include "ui/AmountBand.h"
 #include "ui/Notices.h"
@@ -8,6 +9,7 @@
 #include "ui/dialogs/FeeBaseDialog.h"
 #include "ui/dialogs/HolidayDialog.h"
 #include "ui/dialogs/OtherFeesDialog.h"
+#include "ui/dialogs/SheetPreviewDialog.h"
 #include "ui/dialogs/TextViewerDialog.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/AcceptanceFeeTab.h"
@@ -69,15 +71,20 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         = new AmountBand(this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
     runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
     tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
-        [this](const QString& text) { CopyText(text); } });
+        [this](const QString& text) { CopyText(text); },
+        [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); } });
     BuildPages();
     BuildStatusBand();
 
     feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
-    feeAllocationDialog_ = new FeeAllocationDialog(platform_, this);
+    feeAllocationDialog_ = new FeeAllocationDialog(
+        platform_, [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); }, environment_.today,
+        this);
     otherFeesDialog_ = new OtherFeesDialog([this](const QString& text) { CopyText(text); }, this);
     holidayDialog_ = new HolidayDialog(platform_, holidayFile_, this);
     textViewer_ = new TextViewerDialog(this);
+    sheetPreview_ = new SheetPreviewDialog(
+        platform_, [this](const QString& text) { CopyText(text); }, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,7 +139,8 @@ void MainWindow::BuildPages()
     acceptanceFeeTab_
         = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context, feeBaseFile_,
             { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
-                .allocation = [this](double quilvar::AcceptanceFees::*fee) { AllocateFee(fee); },
+                .allocation = [this](double quilvar::AcceptanceFees::*fee,
+                                  const QString& caseName) { AllocateFee(fee, caseName); },
                 .feeBases = [this] { EditFeeBases(); },
                 .otherFees = [this] { OpenOtherFees(); } });
     tabs_ = {
@@ -200,12 +208,12 @@ void MainWindow::EditFeeBases()
     feeBaseDialog_->Open(quilvar::ReadFeeBases(feeBaseFile_));
 }
 
-void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee)
+void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee, const QString& caseName)
 {
     const std::string amountText = amountBand_->Text();
     if (quilvar::IsBlankText(amountText))
         return;
-    feeAllocationDialog_->Open(acceptanceFees_.*fee, QString::fromStdString(amountText));
+    feeAllocationDialog_->Open(acceptanceFees_.*fee, QString::fromStdString(amountText), caseName);
 }
 
 void MainWindow::OpenOtherFees()
@@ -219,6 +227,14 @@ void MainWindow::ShowNotices()
     if (path.isEmpty() || !textViewer_->Open(QStringLiteral("第三方组件说明"), path))
         platform_.ShowMessage(
             this, QStringLiteral("未找到第三方组件说明文件 %1。").arg(QString::fromLatin1(kNoticesFileName)));
+}
+
+void MainWindow::ShowSheet(const quilvar::SheetOutcome& outcome)
+{
+    if (outcome.sheet)
+        sheetPreview_->Open(*outcome.sheet);
+    else
+        platform_.ShowMessage(this, QString::fromStdString(outcome.message));
 }
 
 void MainWindow::CopyText(const QString& text)

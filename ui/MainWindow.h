@@ -27,6 +27,7 @@ class ClickableLabel;
 class FeeAllocationDialog;
 class FeeBaseDialog;
 class HolidayDialog;
+class SheetPreviewDialog;
 class TextViewerDialog;
 class OtherFeesDialog;
 class Platform;
@@ -67,7 +68,8 @@ private:
     void PageShown(int index);
     void RecalculateShowingTab();
     void EditFeeBases();
-    void AllocateFee(double quilvar::AcceptanceFees::*fee);
+    void AllocateFee(double quilvar::AcceptanceFees::*fee, const QString& caseName);
+    void ShowSheet(const quilvar::SheetOutcome& outcome);
     void OpenOtherFees();
     void ShowNotices();
     void CopyText(const QString& text);
@@ -98,4 +100,5 @@ private:
     OtherFeesDialog* otherFeesDialog_ = nullptr;
     HolidayDialog* holidayDialog_ = nullptr;
     TextViewerDialog* textViewer_ = nullptr;
+    SheetPreviewDialog* sheetPreview_ = nullptr;
 };

@@ -13,9 +13,23 @@ public:
     void ShowError(QWidget*, const QString& text) override { errors << text; }
     void OpenWebPage(const QUrl& url) override { openedPages << url; }
     void StartCalculator() override { ++calculatorStarts; }
+    // Answers with savePath; an empty one cancels.
+    QString ChooseSavePath(QWidget*, const QString& suggestedPath, const QString&) override
+    {
+        suggestedSavePaths << suggestedPath;
+        return savePath;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter&) override
+    {
+        ++printerRequests;
+        return false;
+    }
 
     QStringList messages;
     QStringList errors;
     QList<QUrl> openedPages;
     int calculatorStarts = 0;
+    QString savePath;
+    QStringList suggestedSavePaths;
+    int printerRequests = 0;
 };

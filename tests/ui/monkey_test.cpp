@@ -46,7 +46,9 @@ const QStringList kPastes = {
 
 // The main window's commands that open a modal dialog.
 const QStringList kModalCommands = { "SpeedButtonjishu", "SpeedButton11", "SpeedButton12", "SpeedButton13",
-    "OtherFeesTabSheet1", "OtherFeesTabSheet5", "ImportHolidays", "HolidayNotice", "NoticesLink" };
+    "OtherFeesTabSheet1", "OtherFeesTabSheet5", "ImportHolidays", "HolidayNotice", "NoticesLink",
+    "SheetButtonTabSheet1", "SheetButtonTabSheet5", "SheetButtonTabSheet4", "SheetButtonTabSheet6",
+    "SheetButtonTabSheetLpr", "SheetButtonTabSheet2" };
 
 const Qt::Key kKeys[] = { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_Period,
     Qt::Key_Minus, Qt::Key_E, Qt::Key_A, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Delete,

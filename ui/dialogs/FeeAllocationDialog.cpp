@@ -2,9 +2,11 @@
 #include "ui/dialogs/FeeAllocationDialog.h"
 
 #include "core/allocation.h"
+#include "core/calculation_sheet.h"
 #include "core/number_text.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Text.h"
 
@@ -43,9 +45,12 @@ void SetRowOpen(QLineEdit* row, bool open)
 
 } // namespace
 
-FeeAllocationDialog::FeeAllocationDialog(Platform& platform, QWidget* parent)
+FeeAllocationDialog::FeeAllocationDialog(Platform& platform,
+    std::function<void(const quilvar::SheetOutcome&)> showSheet, QDate today, QWidget* parent)
     : QDialog(parent)
     , platform_(platform)
+    , showSheet_(std::move(showSheet))
+    , today_(today)
     , runner_([this](const QString& message) { platform_.ShowError(this, message); })
 {
     setObjectName(QStringLiteral("frmfen"));
@@ -81,6 +86,8 @@ void FeeAllocationDialog::EnsureBuilt()
     backCommand_ = AddCommand(this, "BitBtn2", QStringLiteral("返回"), QRect(290, 286, 90, 34));
     runner_.Connect(resetCommand_, &QPushButton::clicked, this, &FeeAllocationDialog::ResetRows);
     connect(backCommand_, &QPushButton::clicked, this, &QDialog::reject);
+    sheetCommand_ = AddCommand(this, "SheetButtonfrmfen", QStringLiteral("计算书"), QRect(388, 286, 72, 34));
+    runner_.Connect(sheetCommand_, &QPushButton::clicked, this, &FeeAllocationDialog::ShowSheet);
 
     clipboardEdit_ = new QLineEdit(QStringLiteral("Edit"), this);
     clipboardEdit_->setObjectName(QStringLiteral("Edit"));
@@ -117,9 +124,10 @@ void FeeAllocationDialog::BuildRows()
     summary_->setGeometry(14, 172, 421, 52);
 }
 
-void FeeAllocationDialog::Open(double fee, const QString& amountText)
+void FeeAllocationDialog::Open(double fee, const QString& amountText, const QString& caseName)
 {
     EnsureBuilt();
+    caseName_ = caseName;
     feeText_ = FromStd(quilvar::FormatFixed2(fee));
     amountText_ = amountText;
     feeLabel_->setText(feeText_);
@@ -198,4 +206,23 @@ void FeeAllocationDialog::CopyShare(QToolButton* share)
     if (share->text().isEmpty())
         return;
     CopyThrough(clipboardEdit_, share->text());
+}
+
+void FeeAllocationDialog::ShowSheet()
+{
+    const std::string caseName = ToStd(caseName_);
+    const std::string amountText = ToStd(amountText_);
+    const std::string feeText = ToStd(feeText_);
+    std::array<std::string, 4> rows;
+    std::array<std::string, 4> shares;
+    quilvar::FeeAllocationSheetInput input {
+        .caseName = caseName, .amountText = amountText, .feeText = feeText
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = ToStd(rows_[i]->text());
+        shares[i] = ToStd(shares_[i]->text());
+        input.rowTexts[i] = rows[i];
+        input.shareTexts[i] = shares[i];
+    }
+    showSheet_(quilvar::FeeAllocationSheet(input, ToCoreDate(today_)));
 }

@@ -10,8 +10,14 @@
 
 #include "ui/platform/EventRunner.h"
 
+#include <QDate>
 #include <QDialog>
 #include <array>
+#include <functional>
+
+namespace quilvar {
+struct SheetOutcome;
+}
 
 class Platform;
 class QGroupBox;
@@ -24,11 +30,14 @@ class QToolButton;
 class FeeAllocationDialog : public QDialog {
     Q_OBJECT
 public:
-    FeeAllocationDialog(Platform& platform, QWidget* parent);
+    // showSheet shows a calculation sheet of the allocation (or why there is none), made
+    // on the day given.
+    FeeAllocationDialog(Platform& platform, std::function<void(const quilvar::SheetOutcome&)> showSheet,
+        QDate today, QWidget* parent);
 
     // Shows the fee and the amount (as typed), then the dialog, modally until it closes.
-    // The fee is split as shown, to the fen.
-    void Open(double fee, const QString& amountText);
+    // The fee is split as shown, to the fen. caseName names the fee on the sheet.
+    void Open(double fee, const QString& amountText, const QString& caseName);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,9 +53,13 @@ private:
     // The handler of row 1, 2 or 3.
     void RowChanged(int row);
     void CopyShare(QToolButton* share);
+    void ShowSheet();
 
     Platform& platform_;
+    std::function<void(const quilvar::SheetOutcome&)> showSheet_;
+    QDate today_;
     EventRunner runner_;
+    QString caseName_;
     QString feeText_;
     QString amountText_;
     double fee_ = 0;
@@ -62,5 +75,6 @@ private:
     QLabel* summary_ = nullptr;
     QPushButton* resetCommand_ = nullptr;
     QPushButton* backCommand_ = nullptr;
+    QPushButton* sheetCommand_ = nullptr;
     QLineEdit* clipboardEdit_ = nullptr;
 };

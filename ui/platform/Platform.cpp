@@ -2,7 +2,10 @@
 #include "ui/platform/Platform.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -36,6 +39,17 @@ void QtPlatform::StartCalculator()
     const QString program = CalculatorProgram();
     if (!program.isEmpty())
         QProcess::startDetached(program, {});
+}
+
+QString QtPlatform::ChooseSavePath(QWidget* parent, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter);
+}
+
+bool QtPlatform::ChoosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString CalculatorProgram()

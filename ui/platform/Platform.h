@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The seam between the forms and everything a test cannot watch on screen: message
-// boxes, the application's error box, the web page and the calculator program.
+// boxes, the application's error box, the file and printer choices, the web page and
+// the calculator program.
 //
 // The program passes QtPlatform to its forms; tests pass a recording fake.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 class Platform {
@@ -21,6 +23,10 @@ public:
     // Failures are not reported; the user simply sees nothing open.
     virtual void OpenWebPage(const QUrl& url) = 0;
     virtual void StartCalculator() = 0;
+    // Where to save a file, starting from the suggested path; empty when cancelled.
+    virtual QString ChooseSavePath(QWidget* parent, const QString& suggestedPath, const QString& filter) = 0;
+    // The print dialog: false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class QtPlatform final : public Platform {
@@ -29,6 +35,8 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
     void OpenWebPage(const QUrl& url) override;
     void StartCalculator() override;
+    QString ChooseSavePath(QWidget* parent, const QString& suggestedPath, const QString& filter) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // Shows and starts nothing: for the tools that render or time the forms unattended.
@@ -38,6 +46,8 @@ public:
     void ShowError(QWidget*, const QString&) override { }
     void OpenWebPage(const QUrl&) override { }
     void StartCalculator() override { }
+    QString ChooseSavePath(QWidget*, const QString&, const QString&) override { return {}; }
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 // The calculator program of this platform: calc.exe on Windows, elsewhere the first of

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/AcceptanceFeeTab.h"
 
+#include "core/calculation_sheet.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
 #include "ui/widgets/Text.h"
@@ -67,11 +69,11 @@ void AcceptanceFeeTab::Build()
     divorceRow_ = AddRowName("SpeedButton12", QStringLiteral("离婚案件(涉及财产)"), 120);
     personalityRow_ = AddRowName("SpeedButton13", QStringLiteral("人格权侵权损害赔偿"), 174);
     runner_.Connect(propertyRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::property); });
+        [this] { requests_.allocation(&quilvar::AcceptanceFees::property, propertyRow_->text()); });
     runner_.Connect(divorceRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::divorce); });
+        [this] { requests_.allocation(&quilvar::AcceptanceFees::divorce, divorceRow_->text()); });
     runner_.Connect(personalityRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::personality); });
+        [this] { requests_.allocation(&quilvar::AcceptanceFees::personality, personalityRow_->text()); });
     propertyFeeSlot_ = AddResultSlot(panel_, "SpeedButton3", propertyRow_, 66, context_);
     divorceFeeSlot_ = AddResultSlot(panel_, "SpeedButton5", divorceRow_, 120, context_);
     personalityFeeSlot_ = AddResultSlot(panel_, "SpeedButton6", personalityRow_, 174, context_);
@@ -85,6 +87,18 @@ void AcceptanceFeeTab::Build()
     SetTextColor(allocationHint_, Qt::gray);
     otherFeesCommand_ = AddOtherFeesCommand(
         panel_, "OtherFeesTabSheet1", context_, this, [this] { requests_.otherFees(); });
+    sheetCommand_ = AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
+        const std::string amountText = context_.amount.Text();
+        const quilvar::FeeBases bases = quilvar::ReadFeeBases(feeBaseFile_);
+        return quilvar::AcceptanceFeeSheet(
+            { .amountText = amountText,
+                .divorceBase = bases.divorce,
+                .personalityBase = bases.personality,
+                .scope = halfOption_->isChecked() ? quilvar::FeeScope::Half : quilvar::FeeScope::Full,
+                .mode
+                = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital },
+            ToCoreDate(context_.today));
+    });
 }
 
 QToolButton* AcceptanceFeeTab::AddRowName(const char* name, const QString& caption, int top)

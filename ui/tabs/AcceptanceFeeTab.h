@@ -28,8 +28,8 @@ public:
     struct Requests {
         // The fees as the slots now show them.
         std::function<void(const quilvar::AcceptanceFees&)> feesShown;
-        // The user asks to split one of the fees last shown.
-        std::function<void(double quilvar::AcceptanceFees::*fee)> allocation;
+        // The user asks to split one of the fees last shown; caseName is its row's name.
+        std::function<void(double quilvar::AcceptanceFees::*fee, const QString& caseName)> allocation;
         // The user asks to change the fee bases.
         std::function<void()> feeBases;
         // The user asks for the other fees of the regulation.
@@ -70,4 +70,5 @@ private:
     ResultSlot* personalityFeeSlot_ = nullptr;
     QLabel* allocationHint_ = nullptr;
     QToolButton* otherFeesCommand_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ApplicationFeeTab.h"
 
+#include "core/calculation_sheet.h"
 #include "core/fees.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
 #include "ui/widgets/Text.h"
@@ -39,6 +41,11 @@ void ApplicationFeeTab::Build()
     paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174, context_);
     otherFeesCommand_
         = AddOtherFeesCommand(panel_, "OtherFeesTabSheet5", context_, this, [this] { openOtherFees_(); });
+    sheetCommand_ = AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
+        return quilvar::ApplicationFeeSheet(context_.amount.Text(),
+            digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital,
+            ToCoreDate(context_.today));
+    });
 }
 
 QLabel* ApplicationFeeTab::AddRowName(const char* name, const QString& caption, int top)

@@ -39,4 +39,5 @@ private:
     ResultSlot* preservationFeeSlot_ = nullptr;
     ResultSlot* paymentOrderFeeSlot_ = nullptr;
     QToolButton* otherFeesCommand_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DamagesTab.h"
 
+#include "core/calculation_sheet.h"
 #include "core/interest.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"
@@ -50,7 +51,7 @@ void DamagesTab::Build()
         panel_, { "Label15", "DateTimePicker2", "Label16", "DateTimePicker3" }, 42, context_.today);
     interval_ = AddLabel(panel_, "jiange", QStringLiteral("jiange"), QRect(414, 46, 188, 22));
 
-    memo_ = AddMemo(panel_, "Memo4", QRect(6, 78, 595, 200), 13);
+    memo_ = AddMemo(panel_, "Memo4", QRect(6, 78, 595, 170), 13);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetLines(memo_, quilvar::DamagesExplanationLines());
 
@@ -59,6 +60,10 @@ void DamagesTab::Build()
     clearCommand_->setText(QStringLiteral("清空"));
     clearCommand_->setVisible(false);
     runner_.Connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
+    sheetCommand_ = AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
+        return quilvar::DamagesSheet(context_.amount.Text(), ToStd(rateEdit_->text()), AgreedRate(),
+            ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()), ToCoreDate(context_.today));
+    });
 
     runner_.Connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
     for (QDateEdit* picker : { period_.start, period_.end })
@@ -67,18 +72,21 @@ void DamagesTab::Build()
 
 void DamagesTab::Recalculate()
 {
-    const bool benchmark = benchmarkOption_->isChecked();
-    rateEdit_->setEnabled(!benchmark);
-    std::optional<quilvar::DamagesRateOption> agreedRate;
-    if (perDayOption_->isChecked())
-        agreedRate = quilvar::DamagesRateOption::PerDay;
-    else if (perMonthOption_->isChecked())
-        agreedRate = quilvar::DamagesRateOption::PerMonth;
-    else if (!benchmark)
-        agreedRate = quilvar::DamagesRateOption::PerYear;
-    const auto view = quilvar::DamagesTabView(context_.amount.Text(), ToStd(rateEdit_->text()), agreedRate,
+    rateEdit_->setEnabled(!benchmarkOption_->isChecked());
+    const auto view = quilvar::DamagesTabView(context_.amount.Text(), ToStd(rateEdit_->text()), AgreedRate(),
         ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()));
     ShowInterestTabView(view, interval_, memo_, context_);
+}
+
+std::optional<quilvar::DamagesRateOption> DamagesTab::AgreedRate() const
+{
+    if (perDayOption_->isChecked())
+        return quilvar::DamagesRateOption::PerDay;
+    if (perMonthOption_->isChecked())
+        return quilvar::DamagesRateOption::PerMonth;
+    if (perYearOption_->isChecked())
+        return quilvar::DamagesRateOption::PerYear;
+    return std::nullopt; // the benchmark rates
 }
 
 void DamagesTab::ClearAll()

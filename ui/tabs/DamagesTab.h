@@ -3,6 +3,7 @@
 // overdue interest at the central bank's benchmark lending rates, segment by segment.
 #pragma once
 
+#include "core/interest.h"
 #include "ui/tabs/TabPage.h"
 #include "ui/widgets/DatePicker.h"
 
@@ -21,6 +22,8 @@ public:
 private:
     void Build() override;
     void Recalculate() override;
+    // The option chosen; nothing for the benchmark rates.
+    std::optional<quilvar::DamagesRateOption> AgreedRate() const;
     // The hidden "清空" command: empties the memo, the rate and the amount.
     void ClearAll();
     QRadioButton* AddRateOption(const char* name, const QString& caption, QRect geometry);
@@ -39,4 +42,5 @@ private:
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QToolButton* clearCommand_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DateTab.h"
 
+#include "core/calculation_sheet.h"
 #include "core/deadline.h"
 #include "core/number_text.h"
 #include "settings/holiday_file.h"
@@ -112,6 +113,11 @@ void DateTab::Build()
     context_.runner.Connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
     context_.runner.Connect(importCommand_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
     context_.runner.Connect(fileNotice_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
+    sheetCommand_ = AddSheetCommand(panel_, QRect(362, 32, 72, 26), context_, this, [this] {
+        return quilvar::DeadlineSheet(ToCoreDate(startPicker_->date()), ToStd(dayCountEdit_->text()),
+            ReadDateList(quilvar::kDayOffSection), ReadDateList(quilvar::kWorkingDaySection),
+            ToCoreDate(context_.today));
+    });
 }
 
 // Shows the deadline's month; the user does not pick in it.

@@ -70,4 +70,5 @@ private:
     QToolButton* importCommand_ = nullptr;
     QLabel* rollOver_ = nullptr;
     QToolButton* fileNotice_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

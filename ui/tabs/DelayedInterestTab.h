@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QToolButton;
 
 class DelayedInterestTab final : public CalculatorTab {
     Q_OBJECT
@@ -27,4 +28,5 @@ private:
     PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

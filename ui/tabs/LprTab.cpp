@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/LprTab.h"
 
+#include "core/calculation_sheet.h"
 #include "core/lpr.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
@@ -66,6 +67,13 @@ void LprTab::Build()
     total_->setGeometry(124, 100, 300, 34);
     total_->setAccessibleName(totalCaption_->text());
     runner_.Connect(total_, &QToolButton::clicked, this, [this] { context_.copyText(total_->text()); });
+    sheetCommand_ = AddSheetCommand(panel_, QRect(520, 104, 80, 26), context_, this, [this] {
+        quilvar::SheetOutcome outcome;
+        WithInput([&](const quilvar::LprTabInput& input) {
+            outcome = quilvar::LprInterestSheet(input, ToCoreDate(context_.today));
+        });
+        return outcome;
+    });
 
     memo_ = AddMemo(panel_, "LprMemo", QRect(6, 138, 595, 140), 13);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -131,9 +139,8 @@ void LprTab::BuildOptions()
     bothEnds_->setGeometry(514, 74, 88, 24);
 }
 
-void LprTab::Recalculate()
+void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const
 {
-    fixedAt_->setEnabled(fixed_->isChecked());
     const quilvar::LprFileReading file = quilvar::ReadLprFile(lprFile_);
     const std::string amountText = context_.amount.Text();
     const std::string multiplierText = ToStd(multiplier_->currentText());
@@ -153,7 +160,14 @@ void LprTab::Recalculate()
     input.added = file.publications;
     input.fileProblems = file.problems;
     input.filePath = filePath;
-    const quilvar::LprTabView view = quilvar::LprInterestTabView(input);
+    use(input);
+}
+
+void LprTab::Recalculate()
+{
+    fixedAt_->setEnabled(fixed_->isChecked());
+    quilvar::LprTabView view;
+    WithInput([&](const quilvar::LprTabInput& input) { view = quilvar::LprInterestTabView(input); });
 
     interval_->setText(FromStd(view.intervalText));
     if (view.amountEcho.empty())

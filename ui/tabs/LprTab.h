@@ -10,9 +10,12 @@
 #include "ui/tabs/TabPage.h"
 #include "ui/widgets/DatePicker.h"
 
+#include <functional>
+
 namespace quilvar {
 class IniFile;
-}
+struct LprTabInput;
+} // namespace quilvar
 
 class QButtonGroup;
 class QCheckBox;
@@ -21,6 +24,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+class QToolButton;
 class ResultSlot;
 
 class LprTab final : public CalculatorTab {
@@ -32,6 +36,8 @@ private:
     void Build() override;
     void BuildOptions();
     void Recalculate() override;
+    // Reads the tab's inputs and the user's file, and hands them to use.
+    void WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const;
     QLabel* AddCaption(const char* name, const QString& text, QRect geometry);
     QRadioButton* AddOption(const char* name, const QString& text, QRect geometry);
 
@@ -59,4 +65,5 @@ private:
     QLabel* totalCaption_ = nullptr;
     ResultSlot* total_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
+    QToolButton* sheetCommand_ = nullptr;
 };

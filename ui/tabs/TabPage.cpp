@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/TabPage.h"
 
+#include "core/calculation_sheet.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
@@ -76,5 +77,20 @@ QToolButton* AddOtherFeesCommand(
     SetTextColor(command, Qt::darkBlue);
     command->setGeometry(476, 238, 120, 26);
     context.runner.Connect(command, &QToolButton::clicked, receiver, [open = std::move(open)] { open(); });
+    return command;
+}
+
+QToolButton* AddSheetCommand(QWidget* panel, QRect geometry, TabContext& context, QObject* receiver,
+    std::function<quilvar::SheetOutcome()> makeSheet)
+{
+    auto* command = new QToolButton(panel);
+    QWidget* page = panel->parentWidget();
+    command->setObjectName(QStringLiteral("SheetButton") + page->objectName());
+    command->setText(QStringLiteral("计算书"));
+    command->setCursor(Qt::PointingHandCursor);
+    command->setToolTip(QStringLiteral("预览、打印计算书，另存为PDF或复制为文本"));
+    command->setGeometry(geometry);
+    context.runner.Connect(command, &QToolButton::clicked, receiver,
+        [&context, makeSheet = std::move(makeSheet)] { context.showSheet(makeSheet()); });
     return command;
 }

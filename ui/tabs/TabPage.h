@@ -10,8 +10,13 @@
 
 #include <QDate>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
+
+namespace quilvar {
+struct SheetOutcome;
+}
 
 class AmountBand;
 class EventRunner;
@@ -29,6 +34,8 @@ struct TabContext {
     QDate today;
     // Puts a result on the clipboard, as a click on a result slot does.
     std::function<void(const QString&)> copyText;
+    // Shows a calculation sheet, or why there is none.
+    std::function<void(const quilvar::SheetOutcome&)> showSheet;
 };
 
 class TabPage : public QObject {
@@ -71,3 +78,8 @@ ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, in
 // The small command under a fee tab's rows that opens "其他收费标准".
 QToolButton* AddOtherFeesCommand(
     QWidget* panel, const char* name, TabContext& context, QObject* receiver, std::function<void()> open);
+
+// The command "计算书" of a tab (objectName "SheetButton" + the page's objectName): makes
+// the sheet from what the tab shows and has the window show it.
+QToolButton* AddSheetCommand(QWidget* panel, QRect geometry, TabContext& context, QObject* receiver,
+    std::function<quilvar::SheetOutcome()> makeSheet);

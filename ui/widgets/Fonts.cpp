@@ -44,6 +44,15 @@ QFont HeiFont(int pixelSize, bool bold)
         pixelSize, bold);
 }
 
+QFont SheetFont(qreal pointSize)
+{
+    QFont font;
+    font.setFamilies(PreferInstalled({ QStringLiteral("SimSun"), QStringLiteral("宋体") },
+        { QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC") }));
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 QFont TahomaFont(int pixelSize)
 {
     QFont font;

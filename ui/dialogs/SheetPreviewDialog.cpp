@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "ui/dialogs/SheetPreviewDialog.h"
+
+#include "ui/platform/Platform.h"
+#include "ui/widgets/SheetDocument.h"
+#include "ui/widgets/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+const QMarginsF kMarginsMm(20, 18, 20, 18);
+
+QPushButton* AddCommand(QHBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+SheetPreviewDialog::SheetPreviewDialog(
+    Platform& platform, std::function<void(const QString&)> copyText, QWidget* parent)
+    : QDialog(parent)
+    , platform_(platform)
+    , copyText_(std::move(copyText))
+    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
+{
+    setObjectName(QStringLiteral("SheetPreview"));
+    setModal(true);
+}
+
+SheetPreviewDialog::~SheetPreviewDialog() = default;
+
+// The controls are made at the first opening, as the other dialogs' are.
+void SheetPreviewDialog::EnsureBuilt()
+{
+    if (pages_ != nullptr)
+        return;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+    auto* layout = new QVBoxLayout(this);
+    auto* commands = new QHBoxLayout;
+    printCommand_ = AddCommand(commands, "SheetPrint", QStringLiteral("打印…"));
+    pdfCommand_ = AddCommand(commands, "SheetSavePdf", QStringLiteral("另存为PDF…"));
+    copyCommand_ = AddCommand(commands, "SheetCopyText", QStringLiteral("复制为文本"));
+    commands->addStretch(1);
+    closeCommand_ = AddCommand(commands, "SheetClose", QStringLiteral("关闭"));
+    layout->addLayout(commands);
+    pages_ = new QPrintPreviewWidget(printer_.get());
+    pages_->setObjectName(QStringLiteral("SheetPages"));
+    layout->addWidget(pages_, 1);
+    connect(pages_, &QPrintPreviewWidget::paintRequested, this,
+        [this](QPrinter* printer) { document_->print(printer); });
+    runner_.Connect(printCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::Print);
+    runner_.Connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
+    runner_.Connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
+    connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
+    resize(720, 860);
+}
+
+void SheetPreviewDialog::Open(const quilvar::CalculationSheet& sheet)
+{
+    EnsureBuilt();
+    sheet_ = sheet;
+    document_ = SheetDocument(sheet_);
+    setWindowTitle(FromStd(sheet_.title));
+    pages_->updatePreview();
+    pages_->fitToWidth();
+    exec();
+}
+
+bool SheetPreviewDialog::WritePdf(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QPdfWriter writer(&file);
+    if (!writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter)))
+        return false;
+    writer.setResolution(1200);
+    writer.setTitle(FromStd(sheet_.title));
+    writer.setCreator(QStringLiteral("Quilvar"));
+    document_->print(&writer);
+    return true;
+}
+
+void SheetPreviewDialog::Print()
+{
+    if (platform_.ChoosePrinter(this, *printer_))
+        document_->print(printer_.get());
+}
+
+void SheetPreviewDialog::SavePdf()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(documents).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".pdf"));
+    const QString path = platform_.ChooseSavePath(this, suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!WritePdf(path))
+        throw std::runtime_error("Unable to write to " + ToStd(QDir::toNativeSeparators(path)));
+}
+
+void SheetPreviewDialog::CopyText()
+{
+    copyText_(FromStd(quilvar::SheetPlainText(sheet_)));
+}

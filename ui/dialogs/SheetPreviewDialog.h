@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: Apache-2.0
+// The preview of a calculation sheet, A4, from which the user prints it, saves it as PDF
+// (named after the kind of calculation and the date, in the documents folder) or copies
+// it as plain text.
+#pragma once
+
+#include "core/calculation_sheet.h"
+#include "ui/platform/EventRunner.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class Platform;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QTextDocument;
+
+class SheetPreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    // copyText puts the sheet's text on the clipboard, as the result slots do.
+    SheetPreviewDialog(Platform& platform, std::function<void(const QString&)> copyText, QWidget* parent);
+    ~SheetPreviewDialog() override;
+
+    // Shows the sheet, modally until the dialog closes.
+    void Open(const quilvar::CalculationSheet& sheet);
+
+    // Writes the sheet as a PDF file; false when it cannot.
+    bool WritePdf(const QString& path) const;
+
+private:
+    void EnsureBuilt();
+    void Print();
+    void SavePdf();
+    void CopyText();
+
+    Platform& platform_;
+    std::function<void(const QString&)> copyText_;
+    EventRunner runner_;
+    quilvar::CalculationSheet sheet_;
+    std::unique_ptr<QTextDocument> document_;
+    std::unique_ptr<QPrinter> printer_;
+    QPrintPreviewWidget* pages_ = nullptr;
+    QPushButton* printCommand_ = nullptr;
+    QPushButton* pdfCommand_ = nullptr;
+    QPushButton* copyCommand_ = nullptr;
+    QPushButton* closeCommand_ = nullptr;
+};
