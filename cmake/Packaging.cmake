@@ -91,7 +91,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Depends comes from dpkg-shlibdeps on what the executable really links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Chinese text needs a CJK font; the package still works, in whatever font there is, without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-arphic-uming, qt6-translations-l10n")
 
 include(CPack)
 

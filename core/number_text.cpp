@@ -361,4 +361,85 @@ std::string FormatGeneral15(long double value)
     return text;
 }
 
+namespace {
+
+// The full-width forms U+FF10..U+FF19 and U+FF0E are EF BC 90..99 and EF BC 8E in UTF-8.
+bool TakeFullWidthAsciiForm(std::string_view text, std::size_t at, char& ascii)
+{
+    if (at + 3 > text.size() || text[at] != '\xEF' || text[at + 1] != '\xBC')
+        return false;
+    const auto last = static_cast<unsigned char>(text[at + 2]);
+    if (last >= 0x90 && last <= 0x99) {
+        ascii = static_cast<char>('0' + (last - 0x90));
+        return true;
+    }
+    if (last == 0x8E) {
+        ascii = '.';
+        return true;
+    }
+    return false;
+}
+
+constexpr std::string_view kEndBlanks[] = { " ", "\t", "\r", "\n", "\u3000" };
+constexpr std::string_view kDroppedMarks[] = { ",", "\uFF0C", "\u00A5", "\uFFE5" };
+constexpr std::string_view kYuan = "\u5143";
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view blank : kEndBlanks) {
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                trimmed = true;
+            }
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string AsciiAmountCharacters(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char form = 0;
+        if (TakeFullWidthAsciiForm(text, at, form)) {
+            ascii += form;
+            at += 3;
+        } else {
+            ascii += text[at++];
+        }
+    }
+    return ascii;
+}
+
+std::string CleanPastedAmount(std::string_view text)
+{
+    std::string_view kept = TrimBlanks(text);
+    if (kept.ends_with(kYuan))
+        kept = TrimBlanks(kept.substr(0, kept.size() - kYuan.size()));
+    std::string cleaned;
+    cleaned.reserve(kept.size());
+    for (std::size_t at = 0; at < kept.size();) {
+        bool dropped = false;
+        for (std::string_view mark : kDroppedMarks) {
+            if (kept.substr(at).starts_with(mark)) {
+                at += mark.size();
+                dropped = true;
+                break;
+            }
+        }
+        if (!dropped)
+            cleaned += kept[at++];
+    }
+    return AsciiAmountCharacters(cleaned);
+}
+
 } // namespace quilvar

@@ -37,6 +37,15 @@ bool IsBlankText(std::string_view text);
 // "0.00": two decimals, halves away from zero, no minus sign on a value that rounds to zero.
 std::string FormatFixed2(long double value);
 
+// An amount as an input method in full-width mode types it: the full-width digits ０-９
+// and the full-width point ． become their ASCII forms; nothing else changes.
+std::string AsciiAmountCharacters(std::string_view text);
+
+// An amount as people paste it: besides the above, thousands separators (, and ，), the
+// marks ¥ and ￥ and a trailing 元 go, and so do blanks (the ideographic one too), tabs and
+// line breaks at either end. What is left is read as any typed amount is.
+std::string CleanPastedAmount(std::string_view text);
+
 // Shortest text with at most 15 significant digits; fixed notation for
 // 0.0001 <= |value| < 1e15, otherwise "1.75E-6" style.
 std::string FormatGeneral15(long double value);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl1-mesa-dev
+    qt6-base-dev libgl1-mesa-dev qt6-translations-l10n
     libsimpleini-dev
     libgtest-dev libbenchmark-dev
     fonts-noto-cjk fonts-arphic-uming

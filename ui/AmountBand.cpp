@@ -10,9 +10,18 @@
 #include "ui/widgets/PlainFocusLineEdit.h"
 #include "ui/widgets/Text.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
+#include <memory>
 
 AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Platform& platform)
     : QObject(window)
@@ -36,6 +45,7 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
     entry_->setGeometry(82, 5, 150, 28);
     entry_->setAccessibleName(QStringLiteral("标的金额"));
     connect(entry_, &QLineEdit::textChanged, this, &AmountBand::changed);
+    entry_->installEventFilter(this);
     runner_.Connect(entry_, &QLineEdit::returnPressed, this, [this] {
         Clear();
         Focus();
@@ -60,6 +70,71 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
     calculatorIcon_->setCursor(Qt::PointingHandCursor);
     calculatorIcon_->setToolTip(QStringLiteral("打开计算器"));
     runner_.Connect(calculatorIcon_, &ClickableLabel::clicked, this, [this] { platform_.StartCalculator(); });
+}
+
+bool AmountBand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != entry_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            Paste(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        const QString ascii = FromStd(quilvar::AsciiAmountCharacters(ToStd(key->text())));
+        if (!key->text().isEmpty() && ascii != key->text()) {
+            entry_->insert(ascii);
+            return true;
+        }
+        break;
+    }
+    case QEvent::InputMethod: {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString ascii = FromStd(quilvar::AsciiAmountCharacters(ToStd(input->commitString())));
+        if (ascii != input->commitString())
+            input->setCommitString(ascii, input->replacementStart(), input->replacementLength());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection on X11.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+            && QGuiApplication::clipboard()->supportsSelection() && !entry_->isReadOnly()) {
+            Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        break;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            entry_->setCursorPosition(entry_->cursorPositionAt(drop->position().toPoint()));
+            Paste(drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ContextMenu: {
+        // Qt's own menu, with its "paste" cleaning the text as Ctrl+V does.
+        std::unique_ptr<QMenu> menu(entry_->createStandardContextMenu());
+        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            paste->disconnect();
+            connect(
+                paste, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AmountBand::Paste(const QString& text)
+{
+    entry_->insert(FromStd(quilvar::CleanPastedAmount(ToStd(text))));
 }
 
 QWidget* AmountBand::Entry() const

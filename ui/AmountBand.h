@@ -6,6 +6,10 @@
 // from code, is announced by changed() at once, so a calculator that empties the entry
 // runs the showing tab again inside its own run, as the window's dispatch expects. Enter
 // empties the entry.
+//
+// Full-width digits and points become ASCII as they are typed; a pasted amount also loses
+// thousands separators, the yen marks, a trailing 元 and the blanks at its ends, before
+// the entry's length limit applies. Typed ASCII reaches the entry untouched.
 #pragma once
 
 #include <QObject>
@@ -46,7 +50,13 @@ public:
 signals:
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Inserts a pasted text, cleaned, in place of the selection.
+    void Paste(const QString& text);
+
     EventRunner& runner_;
     Platform& platform_;
     QFrame* band_ = nullptr;

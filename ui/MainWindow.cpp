@@ -26,8 +26,12 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace {
@@ -40,6 +44,15 @@ constexpr int kStatusBandHeight = 27;
 const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
 
 } // namespace
+
+QPoint OpeningPosition(QSize frameSize, QRect available)
+{
+    const QPoint designed(293, 55);
+    if (available.contains(QRect(designed, frameSize)))
+        return designed;
+    const QPoint centred = available.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2);
+    return QPoint(std::max(available.left(), centred.x()), std::max(available.top(), centred.y()));
+}
 
 static void InitResources()
 {
@@ -63,7 +76,11 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     // Pictures are read with their format named, so no image plugin is probed at start.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/quilvar/quilvar-64.png"), "PNG")));
     setFixedSize(kClientWidth, kClientHeight);
-    move(293, 55);
+    // The title bar and borders are not known before the window is shown: room is kept for them.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(OpeningPosition(size() + QSize(16, 40), screen->availableGeometry()));
+    else
+        move(293, 55);
     setFont(SongFont(12));
 
     BuildBanner();
@@ -160,6 +177,30 @@ void MainWindow::BuildPages()
     pages_->setCurrentIndex(0);
     tabs_.front()->EnsureBuilt();
     runner_.Connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageShown);
+    AddTabShortcuts();
+}
+
+void MainWindow::AddTabShortcuts()
+{
+    const auto add = [this](const QKeySequence& keys, const std::function<int(int)>& target) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+            [this, target] { ShowPageAt(target(pages_->currentIndex())); });
+    };
+    const auto next = [this](int index) { return (index + 1) % pages_->count(); };
+    const auto previous = [this](int index) { return (index + pages_->count() - 1) % pages_->count(); };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), next);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageDown), next);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), previous);
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), previous);
+    add(QKeySequence(Qt::CTRL | Qt::Key_PageUp), previous);
+    for (int page = 0; page < pages_->count() && page < 9; ++page)
+        add(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + page)), [page](int) { return page; });
+}
+
+void MainWindow::ShowPageAt(int index)
+{
+    pages_->setCurrentIndex(index);
 }
 
 void MainWindow::BuildStatusBand()
@@ -192,7 +233,9 @@ void MainWindow::Activate()
 
 void MainWindow::PageShown(int index)
 {
-    tabs_.at(static_cast<std::size_t>(index))->EnsureBuilt();
+    TabPage* tab = tabs_.at(static_cast<std::size_t>(index));
+    tab->EnsureBuilt();
+    tab->Shown();
     RecalculateShowingTab();
 }
 

@@ -16,6 +16,8 @@
 #include "ui/tabs/TabPage.h"
 
 #include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <filesystem>
 #include <optional>
@@ -43,6 +45,11 @@ struct WindowEnvironment {
     QString dataDirectory; // where decree481.txt is looked for
 };
 
+// Where the window opens: at (293, 55) when the whole window, frame included, fits the
+// screen's available area there; otherwise within that area, centred (its top left kept on
+// the screen when it is larger).
+QPoint OpeningPosition(QSize frameSize, QRect available);
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +68,10 @@ private:
     void BuildPages();
     void BuildStatusBand();
     QWidget* AddPage(const char* name, const QString& caption);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp and Alt+1 ... Alt+8, wherever the
+    // focus is in the window.
+    void AddTabShortcuts();
+    void ShowPageAt(int index);
 
     // Every time the window becomes active: the banner picture, the focus in the amount
     // entry, and the fee bases read afresh onto the acceptance fee tab.

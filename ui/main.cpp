@@ -5,12 +5,15 @@
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
+#include "ui/platform/Startup.h"
+#include "ui/platform/Translations.h"
 #include "ui/tabs/ReferenceTabs.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -43,8 +46,11 @@ int main(int argc, char* argv[])
     // --help and --version need no display.
     if (const std::optional<int> status = HandleCommandLine(argc, argv, stdout, stderr))
         return *status;
+    BeginStartupChecks();
     QApplication application(argc, argv);
+    EndStartupChecks();
     QApplication::setApplicationName(QStringLiteral("Quilvar"));
+    InstallQtTranslations(application);
     // Lets the desktop match the window with its installed entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quilvar.Quilvar"));
     QtPlatform platform;
@@ -55,6 +61,12 @@ int main(int argc, char* argv[])
         if (qgetenv("QUILVAR_QUIT_AFTER_FIRST_PAINT") == "1")
             window.installEventFilter(new QuitAfterFirstPaint(&window));
         window.show();
+        // Without a font for Chinese every caption is a box: say so once, then go on.
+        if (const QString missing = MissingChineseFontMessage(); !missing.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(missing));
+            QTimer::singleShot(
+                0, &window, [&platform, &window, missing] { platform.ShowMessage(&window, missing); });
+        }
         return QApplication::exec();
     } catch (const std::exception& error) {
         platform.ShowError(nullptr, QString::fromStdString(error.what()));

@@ -214,5 +214,38 @@ TEST(ParseDecimalExtended, ReadsToAFull64BitSignificand)
     EXPECT_THROW(ParseDecimalExtended("12a"), ConversionError);
 }
 
+TEST(AmountText, FullWidthFormsAndPastedDecorationsBecomeAPlainAmount)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* typed; // AsciiAmountCharacters
+        const char* pasted; // CleanPastedAmount
+    };
+    const Case cases[] = {
+        { "ASCII as it is", "250000.5", "250000.5", "250000.5" },
+        { "full-width digits and point", "２５００００．５", "250000.5", "250000.5" },
+        { "a full-width digit after ASCII ones", "250000１", "2500001", "2500001" },
+        { "thousands separators", "1,000,000.00", "1,000,000.00", "1000000.00" },
+        { "full-width comma", "1，000", "1，000", "1000" },
+        { "yen sign", "¥250000", "¥250000", "250000" },
+        { "full-width yen sign", "￥250000", "￥250000", "250000" },
+        { "trailing 元", "250000元", "250000元", "250000" },
+        { "元 then blanks", " 250000元 \t", " 250000元 \t", "250000" },
+        { "a spreadsheet cell", "250000\r\n", "250000\r\n", "250000" },
+        { "ideographic blanks", "\u3000250000\u3000", "\u3000250000\u3000", "250000" },
+        { "元 inside stays", "25元0", "25元0", "25元0" },
+        { "letters stay", "12ab", "12ab", "12ab" },
+        { "other full-width forms stay", "１２Ａ", "12Ａ", "12Ａ" },
+        { "nothing", "", "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AsciiAmountCharacters(c.text), c.typed);
+        EXPECT_EQ(CleanPastedAmount(c.text), c.pasted);
+    }
+    EXPECT_EQ(ParseDecimal(CleanPastedAmount("￥1,234,567.89元")), 1234567.89);
+}
+
 } // namespace
 } // namespace quilvar

@@ -86,7 +86,7 @@ void FeeAllocationDialog::EnsureBuilt()
     backCommand_ = AddCommand(this, "BitBtn2", QStringLiteral("返回"), QRect(290, 286, 90, 34));
     runner_.Connect(resetCommand_, &QPushButton::clicked, this, &FeeAllocationDialog::ResetRows);
     connect(backCommand_, &QPushButton::clicked, this, &QDialog::reject);
-    sheetCommand_ = AddCommand(this, "SheetButtonfrmfen", QStringLiteral("计算书"), QRect(388, 286, 72, 34));
+    sheetCommand_ = AddCommand(this, "SheetButtonfrmfen", QStringLiteral("计算书"), QRect(384, 286, 80, 34));
     runner_.Connect(sheetCommand_, &QPushButton::clicked, this, &FeeAllocationDialog::ShowSheet);
 
     clipboardEdit_ = new QLineEdit(QStringLiteral("Edit"), this);

@@ -26,17 +26,20 @@ QString DefaultDataDirectory()
     return executableDir.absolutePath();
 }
 
-QString LoadDecreeText(const QString& dataDirectory)
+std::optional<QString> ReadDecreeText(const QString& dataDirectory)
 {
-    const QString path = QDir(dataDirectory).filePath(QString::fromLatin1(kDecreeFileName));
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString text = QString::fromUtf8(file.readAll());
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        while (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
-        return text;
-    }
+    QFile file(QDir(dataDirectory).filePath(QString::fromLatin1(kDecreeFileName)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+QString MissingDecreeText(const QString& dataDirectory)
+{
     return QStringLiteral("            诉讼费用交纳办法\n"
                           "           (国务院令第481号)\n"
                           "\n"
@@ -102,7 +105,20 @@ void DecreeTab::Build()
     const QSize area = TabControlSize(Page());
     text_->setGeometry(0, 0, area.width() - 6, area.height() - 32);
     text_->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
-    text_->setPlainText(LoadDecreeText(dataDirectory_));
+    Load();
+}
+
+void DecreeTab::Load()
+{
+    const std::optional<QString> text = ReadDecreeText(dataDirectory_);
+    loaded_ = text.has_value();
+    text_->setPlainText(loaded_ ? *text : MissingDecreeText(dataDirectory_));
+}
+
+void DecreeTab::Shown()
+{
+    if (!loaded_)
+        Load();
 }
 
 AboutTab::AboutTab(QWidget* page, std::function<void()> showNotices)

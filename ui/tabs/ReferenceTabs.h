@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -18,9 +19,10 @@ inline constexpr const char* kDecreeFileName = "decree481.txt";
 // holds the decree; else the executable's own folder.
 QString DefaultDataDirectory();
 
-// The full decree text from the data directory; when the file cannot be read, the two
-// title lines and a sentence naming the missing file.
-QString LoadDecreeText(const QString& dataDirectory);
+// The full decree text from the data directory; nothing when the file cannot be read.
+std::optional<QString> ReadDecreeText(const QString& dataDirectory);
+// In its place: the two title lines and a sentence naming the missing file.
+QString MissingDecreeText(const QString& dataDirectory);
 
 QString VersionHistoryText();
 
@@ -29,11 +31,16 @@ class DecreeTab final : public TabPage {
 public:
     DecreeTab(QWidget* page, QString dataDirectory);
 
+    // While the text is missing, each showing looks for the file again.
+    void Shown() override;
+
 private:
     void Build() override;
+    void Load();
 
     QString dataDirectory_;
     QPlainTextEdit* text_ = nullptr;
+    bool loaded_ = false;
 };
 
 class AboutTab final : public TabPage {

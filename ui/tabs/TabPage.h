@@ -46,6 +46,8 @@ public:
 
     QWidget* Page() const;
     void EnsureBuilt();
+    // Every time the page is shown, after it is built.
+    virtual void Shown() { }
 
 protected:
     virtual void Build() = 0;

@@ -32,6 +32,9 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date)
     picker->setObjectName(QString::fromLatin1(name));
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     picker->setCalendarPopup(true);
+    // A date being typed applies when it is complete (Enter, leaving the field, the arrows,
+    // the wheel or the calendar), not at every digit of it.
+    picker->setKeyboardTracking(false);
     picker->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     picker->setDateRange(ToQDate(quilvar::kEarliestControlDate), ToQDate(quilvar::kLatestControlDate));
     picker->setDate(date);

@@ -13,8 +13,8 @@ class QWidget;
 quilvar::Date ToCoreDate(const QDate& date);
 QDate ToQDate(const quilvar::Date& date);
 
-// A date picker as the program's date controls are: "yyyy-MM-dd", a calendar pop-up and
-// the supported range of dates.
+// A date picker as the program's date controls are: "yyyy-MM-dd", a calendar pop-up, the
+// supported range of dates, and a typed date applied once it is complete.
 QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date);
 
 // Sets a date from code without running the change handler that a user's change runs.

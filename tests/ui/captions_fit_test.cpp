@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: Apache-2.0
+// Every caption of the window, its tabs and its dialogs shows whole: no label, button or
+// tab cuts its text. CTest runs this at the scale factors 1, 1.5 and 2, where the fonts'
+// hinting makes texts a little wider or narrower.
+
+#include "tests/ui/UiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// What of root's visible, named controls cuts its caption, one line each.
+QStringList Clipped(QWidget* root)
+{
+    QStringList clipped;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && !label->wordWrap() && !label->text().isEmpty()) {
+            const QFontMetrics metrics = label->fontMetrics();
+            int widest = 0;
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest > label->contentsRect().width())
+                clipped << QStringLiteral("%1 \"%2\": %3 > %4")
+                               .arg(label->objectName(), label->text())
+                               .arg(widest)
+                               .arg(label->contentsRect().width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && !button->text().isEmpty()) {
+            if (button->sizeHint().width() > button->width())
+                clipped << QStringLiteral("%1 \"%2\": %3 > %4")
+                               .arg(button->objectName(), button->text())
+                               .arg(button->sizeHint().width())
+                               .arg(button->width());
+        }
+    }
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const int wanted = bar->fontMetrics().horizontalAdvance(bar->tabText(tab));
+            if (wanted > bar->tabRect(tab).width() - padding)
+                clipped << QStringLiteral("tab \"%1\": %2 > %3")
+                               .arg(bar->tabText(tab))
+                               .arg(wanted)
+                               .arg(bar->tabRect(tab).width() - padding);
+        }
+    }
+    return clipped;
+}
+
+} // namespace
+
+class CaptionsFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTabAndDialogShowsItsCaptionsWhole()
+    {
+        WindowUnderTest fixture(QDate(2015, 7, 1));
+        MainWindow* window = fixture.window.get();
+        QStringList clipped;
+        const auto check = [&](QWidget* root, const QString& where) {
+            for (const QString& line : Clipped(root))
+                clipped << where + QStringLiteral(": ") + line;
+        };
+
+        // The longest texts each tab shows: capital numerals, the date tab's refusal.
+        Click(window, "RBda");
+        Click(window, "RBhalf");
+        TypeAmount(window, QStringLiteral("12345678.91"));
+        check(window, QStringLiteral("受理费"));
+        for (const char* page :
+            { "TabSheet5", "TabSheet4", "TabSheet6", "TabSheetLpr", "TabSheet8", "TabSheet3" }) {
+            ShowTab(window, page);
+            check(window, QString::fromLatin1(page));
+        }
+        ShowTab(window, "TabSheet2");
+        TypeInto(
+            Find<QLineEdit>(window, "Edit2"), QStringLiteral("4")); // a Sunday: the roll-over with its remark
+        check(window, QStringLiteral("日期计算"));
+        Find<QDateEdit>(window, "GGdate")->setDate(QDate(2015, 6, 1));
+        check(window, QStringLiteral("日期计算, a deadline before the start"));
+
+        ShowTab(window, "TabSheet1");
+        for (const auto& [opener, dialog] : { std::pair { "SpeedButtonjishu", "Form2" },
+                 std::pair { "SpeedButton11", "frmfen" }, std::pair { "OtherFeesTabSheet1", "OtherFees" } }) {
+            auto* shown = Find<QDialog>(window, dialog);
+            QVERIFY(WhileDialogOpen(
+                Find<QWidget>(window, opener), shown, [&] { check(shown, QString::fromLatin1(dialog)); }));
+        }
+        ShowTab(window, "TabSheet2");
+        auto* holidays = Find<QDialog>(window, "HolidayDialog");
+        QVERIFY(WhileDialogOpen(
+            Find<QWidget>(window, "ImportHolidays"), holidays, [&] { check(holidays, "HolidayDialog"); }));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(CaptionsFitTest)
+#include "captions_fit_test.moc"
