@@ -142,21 +142,6 @@ std::vector<std::string> SumNotes(const std::vector<std::string>& terms, const s
     return { "合计：" + Joined(terms, " + ") + " = " + total };
 }
 
-// The amount as the fee tabs read it: an empty, unreadable or non-positive amount gives
-// them no result.
-std::optional<double> FeeAmount(std::string_view text)
-{
-    if (text.empty())
-        return std::nullopt;
-    try {
-        const double amount = ParseDecimal(text);
-        if (amount > 0)
-            return amount;
-    } catch (const ConversionError&) {
-    }
-    return std::nullopt;
-}
-
 std::string ModeName(DisplayMode mode)
 {
     return mode == DisplayMode::Digits ? "小写" : "大写";
@@ -317,7 +302,7 @@ std::string SheetFileStem(SheetKind kind, Date madeOn)
 
 SheetOutcome AcceptanceFeeSheet(const AcceptanceFeeSheetInput& input, Date madeOn)
 {
-    const std::optional<double> amount = FeeAmount(input.amountText);
+    const std::optional<double> amount = ReadFeeAmount(input.amountText);
     if (!amount)
         return Refused(std::string(kNoAmountMessage));
     const bool half = input.scope == FeeScope::Half;
@@ -386,7 +371,7 @@ SheetOutcome AcceptanceFeeSheet(const AcceptanceFeeSheetInput& input, Date madeO
 
 SheetOutcome ApplicationFeeSheet(std::string_view amountText, DisplayMode mode, Date madeOn)
 {
-    const std::optional<double> amount = FeeAmount(amountText);
+    const std::optional<double> amount = ReadFeeAmount(amountText);
     if (!amount)
         return Refused(std::string(kNoAmountMessage));
     const ApplicationFees fees = ComputeApplicationFees(*amount);

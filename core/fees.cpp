@@ -247,4 +247,15 @@ std::string_view FeeBaseMessage(FeeBaseVerdict verdict)
     }
 }
 
+std::optional<double> ReadFeeAmount(std::string_view text)
+{
+    try {
+        const double amount = ParseDecimal(text);
+        if (amount > 0)
+            return amount;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace quilvar

@@ -8,6 +8,7 @@
 // user's settings, so they are parameters here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ std::vector<FeeBand> ExecutionFeeBands(double amount);
 std::vector<FeeBand> PreservationFeeBands(double amount);
 
 inline constexpr double kPreservationFeeCeiling = 5000;
+
+// The amount as the fee tabs read it: a decimal above zero; nothing for an empty, blank,
+// unreadable or non-positive text, which gives them no result.
+std::optional<double> ReadFeeAmount(std::string_view text);
 
 enum class DisplayMode { Digits, Capital };
 

@@ -64,20 +64,6 @@ constexpr std::string_view kRules[] = {
 constexpr std::string_view kRangeNote = "标准为幅度的，按当地在幅度内定的数额交纳，本表不列金额。";
 constexpr std::string_view kNoAmountNote = "在标的金额栏输入金额，即列出按金额交纳的收费。";
 
-// The fee tabs' reading: a plain decimal above zero, anything else leaves no amount.
-std::optional<double> ReadAmount(std::string_view text)
-{
-    if (IsBlankText(text))
-        return std::nullopt;
-    try {
-        const double amount = ParseDecimal(text);
-        if (amount > 0)
-            return amount;
-    } catch (const ConversionError&) {
-    }
-    return std::nullopt;
-}
-
 std::string PerCaseStandard(const OtherFeeKind& kind)
 {
     std::string text = "每件" + std::to_string(kind.lowest);
@@ -117,7 +103,7 @@ std::string_view FeeGroupTitle(FeeGroup group)
 
 OtherFees OtherFeesFor(std::string_view amountText)
 {
-    const std::optional<double> amount = ReadAmount(amountText);
+    const std::optional<double> amount = ReadFeeAmount(amountText);
     OtherFees fees;
     for (const OtherFeeKind& kind : kOtherFeeKinds)
         fees.rows.push_back(RowOf(kind, amount));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/AmountBand.h"
 
+#include "core/fees.h"
 #include "core/number_text.h"
 #include "core/numerals.h"
 #include "ui/platform/EventRunner.h"
@@ -174,21 +175,17 @@ void AmountBand::ClearEcho()
 
 std::optional<double> AmountBand::ReadFeeAmount()
 {
-    try {
-        const std::string text = Text();
-        if (text.empty()) {
-            ClearEcho();
-            return std::nullopt;
-        }
-        const double amount = quilvar::ParseDecimal(text);
-        if (amount > 0) {
-            EchoAmount(amount);
-            return amount;
-        }
-    } catch (const quilvar::ConversionError&) {
-        // Falls through: an amount a fee schedule cannot use is dropped without a word.
+    const std::string text = Text();
+    if (text.empty()) {
+        ClearEcho();
+        return std::nullopt;
     }
-    // Emptying the entry runs the showing tab once more, which then clears the echo.
+    if (const std::optional<double> amount = quilvar::ReadFeeAmount(text)) {
+        EchoAmount(*amount);
+        return amount;
+    }
+    // An amount a fee schedule cannot use is dropped without a word: emptying the entry
+    // runs the showing tab once more, which then clears the echo.
     Clear();
     return std::nullopt;
 }

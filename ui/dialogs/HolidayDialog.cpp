@@ -15,19 +15,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* AddCommand(QHBoxLayout* row, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
-
-} // namespace
-
 HolidayDialog::HolidayDialog(Platform& platform, const quilvar::IniFile& holidayFile, QWidget* parent)
     : QDialog(parent)
     , platform_(platform)
@@ -79,9 +66,9 @@ void HolidayDialog::EnsureBuilt()
 
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
-    repairCommand_ = AddCommand(commands, "HolidayRepair", QStringLiteral("修复可修复的条目"));
-    importCommand_ = AddCommand(commands, "HolidayImport", QStringLiteral("导入缺少的日期"));
-    closeCommand_ = AddCommand(commands, "HolidayClose", QStringLiteral("关闭"));
+    repairCommand_ = AddDialogCommand(commands, "HolidayRepair", QStringLiteral("修复可修复的条目"));
+    importCommand_ = AddDialogCommand(commands, "HolidayImport", QStringLiteral("导入缺少的日期"));
+    closeCommand_ = AddDialogCommand(commands, "HolidayClose", QStringLiteral("关闭"));
     layout->addLayout(commands);
     runner_.Connect(repairCommand_, &QPushButton::clicked, this, &HolidayDialog::Repair);
     runner_.Connect(importCommand_, &QPushButton::clicked, this, &HolidayDialog::Import);

@@ -2,6 +2,7 @@
 #include "ui/dialogs/SheetPreviewDialog.h"
 
 #include "ui/platform/Platform.h"
+#include "ui/widgets/Builders.h"
 #include "ui/widgets/SheetDocument.h"
 #include "ui/widgets/Text.h"
 
@@ -21,15 +22,6 @@
 namespace {
 
 const QMarginsF kMarginsMm(20, 18, 20, 18);
-
-QPushButton* AddCommand(QHBoxLayout* row, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    row->addWidget(button);
-    return button;
-}
 
 } // namespace
 
@@ -56,11 +48,11 @@ void SheetPreviewDialog::EnsureBuilt()
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
     auto* layout = new QVBoxLayout(this);
     auto* commands = new QHBoxLayout;
-    printCommand_ = AddCommand(commands, "SheetPrint", QStringLiteral("打印…"));
-    pdfCommand_ = AddCommand(commands, "SheetSavePdf", QStringLiteral("另存为PDF…"));
-    copyCommand_ = AddCommand(commands, "SheetCopyText", QStringLiteral("复制为文本"));
+    printCommand_ = AddDialogCommand(commands, "SheetPrint", QStringLiteral("打印…"));
+    pdfCommand_ = AddDialogCommand(commands, "SheetSavePdf", QStringLiteral("另存为PDF…"));
+    copyCommand_ = AddDialogCommand(commands, "SheetCopyText", QStringLiteral("复制为文本"));
     commands->addStretch(1);
-    closeCommand_ = AddCommand(commands, "SheetClose", QStringLiteral("关闭"));
+    closeCommand_ = AddDialogCommand(commands, "SheetClose", QStringLiteral("关闭"));
     layout->addLayout(commands);
     pages_ = new QPrintPreviewWidget(printer_.get());
     pages_->setObjectName(QStringLiteral("SheetPages"));

@@ -3,11 +3,13 @@
 
 #include "ui/widgets/Fonts.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -80,6 +82,15 @@ void SetTabOrder(std::initializer_list<QWidget*> chain)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+QPushButton* AddDialogCommand(QBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
 }
 
 void CopyThrough(QLineEdit* edit, const QString& text)

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -35,6 +37,9 @@ QGroupBox* AddChoiceBox(QWidget* panel, const char* name, int left);
 QRadioButton* AddChoice(QGroupBox* group, const char* name, const QString& caption, int left);
 
 void SetTabOrder(std::initializer_list<QWidget*> chain);
+
+// A dialog's command in a row of commands; Enter in the dialog's edits does not press it.
+QPushButton* AddDialogCommand(QBoxLayout* row, const char* name, const QString& caption);
 
 // Puts a text on the clipboard through a hidden edit, as the result slots do.
 void CopyThrough(QLineEdit* edit, const QString& text);
