@@ -4,6 +4,7 @@
 #include "settings/ini_text.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -57,6 +58,21 @@ ini::Reading ReadingOf(const fs::path& path)
 {
     const auto content = CurrentContent(path);
     return content ? ini::Reading(*content) : ini::Reading();
+}
+
+// A variable's value as a path; nothing when it is unset or empty. Windows is asked for
+// it in UTF-16, so that a folder named in Chinese survives whatever the ANSI code page.
+std::optional<fs::path> PathFromEnvironment(const char* name)
+{
+#ifdef _WIN32
+    const std::wstring wideName(name, name + std::strlen(name));
+    const wchar_t* value = ::_wgetenv(wideName.c_str());
+#else
+    const char* value = std::getenv(name);
+#endif
+    if (value == nullptr || *value == 0)
+        return std::nullopt;
+    return fs::path(value);
 }
 
 } // namespace
@@ -253,20 +269,61 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
     WriteValues(values);
 }
 
-std::filesystem::path DefaultSettingsDirectory()
+std::filesystem::path WindowsSettingsFilePath(std::string_view name, const WindowsSettingsPlaces& places)
 {
-    if (const char* overridden = std::getenv("QUILVAR_SETTINGS_DIR");
-        overridden != nullptr && *overridden != '\0')
-        return fs::path(overridden);
+    const fs::path stored = places.systemDrive / name;
+    if (places.appData.empty())
+        return stored;
+    const fs::path own = places.appData / "Quilvar" / name;
+    if (places.exists(stored))
+        return stored;
+    if (places.exists(own))
+        return own;
+    return places.takesNewFiles(places.systemDrive) ? stored : own;
+}
+
+bool DirectoryTakesNewFiles(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    if (!fs::is_directory(directory, error))
+        return false;
+    const fs::path probe = directory / ("quilvar-" + RandomSuffix() + ".tmp");
+    bool created = false;
+    {
+        std::ofstream out(probe, std::ios::binary);
+        created = static_cast<bool>(out);
+    }
+    if (created)
+        fs::remove(probe, error);
+    return created;
+}
+
+std::filesystem::path SettingsFilePath(std::string_view name)
+{
+    if (const auto overridden = PathFromEnvironment("QUILVAR_SETTINGS_DIR"))
+        return *overridden / name;
 #ifdef _WIN32
-    return fs::path("C:\\");
+    const WindowsSettingsPlaces places { .systemDrive = fs::path("C:\\"),
+        .appData = PathFromEnvironment("APPDATA").value_or(fs::path()),
+        .exists =
+            [](const fs::path& path) {
+                std::error_code error;
+                return fs::exists(path, error);
+            },
+        .takesNewFiles = DirectoryTakesNewFiles };
+    return WindowsSettingsFilePath(name, places);
 #else
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/')
-        return fs::path(config) / "quilvar";
+        return fs::path(config) / "quilvar" / name;
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return fs::path(home) / ".config" / "quilvar";
-    return fs::current_path() / ".quilvar";
+        return fs::path(home) / ".config" / "quilvar" / name;
+    return fs::current_path() / ".quilvar" / name;
 #endif
+}
+
+std::filesystem::path DefaultSettingsDirectory()
+{
+    return SettingsFilePath(kFeeBaseFileName).parent_path();
 }
 
 FeeBases ReadFeeBases(const IniFile& file)

@@ -99,9 +99,34 @@ private:
     std::filesystem::path path_;
 };
 
-// QUILVAR_SETTINGS_DIR when set; "C:\" on Windows; else $XDG_CONFIG_HOME/quilvar or
-// ~/.config/quilvar.
+// Where the settings file of that name (kHolidayFileName, kFeeBaseFileName,
+// kLprFileName) is read and written: in QUILVAR_SETTINGS_DIR when it is set; on Windows
+// as WindowsSettingsFilePath chooses with the machine's own checks; elsewhere in
+// $XDG_CONFIG_HOME/quilvar or ~/.config/quilvar.
+std::filesystem::path SettingsFilePath(std::string_view name);
+
+// The folder of the fee base file, SettingsFilePath(kFeeBaseFileName)'s. On Windows the
+// other files may be elsewhere: read each through SettingsFilePath.
 std::filesystem::path DefaultSettingsDirectory();
+
+// What the choice of a settings file's place on Windows looks at; the checks are passed
+// in so that every case can be tried on any machine.
+struct WindowsSettingsPlaces {
+    std::filesystem::path systemDrive; // C:\, where users have always kept set and set2
+    std::filesystem::path appData; // %APPDATA%; empty when it is not known
+    std::function<bool(const std::filesystem::path&)> exists;
+    std::function<bool(const std::filesystem::path& directory)> takesNewFiles;
+};
+
+// Each file on its own: C:\<name> where it exists, as users rely on their stored files;
+// else %APPDATA%\Quilvar\<name> where it exists, so that a run with and one without
+// the right to create files in C:\ see the same file; else C:\<name> where C:\ takes
+// new files, which a write needs for its temporary file; else %APPDATA%\Quilvar\<name>.
+std::filesystem::path WindowsSettingsFilePath(std::string_view name, const WindowsSettingsPlaces& places);
+
+// Whether a new file can be created in the directory, found by creating one and
+// removing it: on Windows only that shows what the folder's access rules allow.
+bool DirectoryTakesNewFiles(const std::filesystem::path& directory);
 
 struct FeeBases {
     int divorce = kDefaultDivorceBase;

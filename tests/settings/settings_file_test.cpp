@@ -438,19 +438,122 @@ TEST_F(SettingsFileTest, AFailedRenameLeavesTheOldFileAndNoTemporaryFile)
 }
 #endif
 
-TEST(SettingsDirectory, TheEnvironmentOverridesIt)
+// A Windows machine as the choice sees it: the files that exist and whether C:\ takes new
+// files. The drive and APPDATA are relative paths, so that the cases run anywhere.
+struct WindowsMachine {
+    std::vector<std::string> existing; // "C/set", "AppData/Quilvar/set2", ...
+    bool driveTakesNewFiles = false;
+    bool appDataKnown = true;
+};
+
+fs::path ChosenOn(const WindowsMachine& machine, std::string_view name)
 {
-    SetEnvironment("QUILVAR_SETTINGS_DIR", "/tmp/quilvar-elsewhere");
-    EXPECT_EQ(DefaultSettingsDirectory(), fs::path("/tmp/quilvar-elsewhere"));
-    UnsetEnvironment("QUILVAR_SETTINGS_DIR");
-#ifdef _WIN32
-    EXPECT_EQ(DefaultSettingsDirectory(), fs::path("C:\\"));
-#else
-    SetEnvironment("XDG_CONFIG_HOME", "/tmp/xdg");
-    EXPECT_EQ(DefaultSettingsDirectory(), fs::path("/tmp/xdg/quilvar"));
-    UnsetEnvironment("XDG_CONFIG_HOME");
-#endif
+    const WindowsSettingsPlaces places { .systemDrive = "C",
+        .appData = machine.appDataKnown ? fs::path("AppData") : fs::path(),
+        .exists =
+            [&](const fs::path& path) {
+                return std::find(machine.existing.begin(), machine.existing.end(), path.generic_string())
+                    != machine.existing.end();
+            },
+        .takesNewFiles =
+            [&](const fs::path& directory) {
+                EXPECT_EQ(directory, fs::path("C"));
+                return machine.driveTakesNewFiles;
+            } };
+    return WindowsSettingsFilePath(name, places);
 }
+
+TEST(WindowsSettingsFilePath, StoredFilesInCAreKeptAndNewOnesGoWhereTheyCanBeWritten)
+{
+    struct Case {
+        const char* name;
+        WindowsMachine machine;
+        const char* set; // where "set" is chosen
+        const char* set2;
+    };
+    const Case cases[] = {
+        { "a first start with a C:\\ that takes new files", { {}, true }, "C/set", "C/set2" },
+        { "a first start as a user who may not create files in C:\\", { {}, false }, "AppData/Quilvar/set",
+            "AppData/Quilvar/set2" },
+        { "both stored in a C:\\ that takes no new files", { { "C/set", "C/set2" }, false }, "C/set",
+            "C/set2" },
+        // A holiday list kept in C:\ for the user, who still saves the fee bases.
+        { "only the holidays stored in C:\\", { { "C/set" }, false }, "C/set", "AppData/Quilvar/set2" },
+        { "C:\\ wins where both places hold the file",
+            { { "C/set", "AppData/Quilvar/set", "AppData/Quilvar/set2" }, false }, "C/set",
+            "AppData/Quilvar/set2" },
+        // A run with the right to create files in C:\ reads what the ordinary runs saved.
+        { "saved in AppData, then started as administrator", { { "AppData/Quilvar/set2" }, true }, "C/set",
+            "AppData/Quilvar/set2" },
+        { "no APPDATA in the environment", { {}, false, false }, "C/set", "C/set2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChosenOn(c.machine, kHolidayFileName).generic_string(), c.set);
+        EXPECT_EQ(ChosenOn(c.machine, kFeeBaseFileName).generic_string(), c.set2);
+    }
+}
+
+using DirectoryTakesNewFilesTest = test::SettingsDirectoryTest;
+
+TEST_F(DirectoryTakesNewFilesTest, ItLeavesNothingBehindAndSaysNoForWhatIsNoFolder)
+{
+    Write("set2", "[qdv]\n");
+    EXPECT_TRUE(DirectoryTakesNewFiles(directory_));
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+    EXPECT_FALSE(DirectoryTakesNewFiles(directory_ / "set2"));
+    EXPECT_FALSE(DirectoryTakesNewFiles(directory_ / "missing"));
+}
+
+#ifndef _WIN32
+TEST_F(DirectoryTakesNewFilesTest, AReadOnlyFolderTakesNone)
+{
+    fs::permissions(directory_, fs::perms::owner_read | fs::perms::owner_exec);
+    AsOrdinaryUser user(directory_);
+    EXPECT_FALSE(DirectoryTakesNewFiles(directory_));
+}
+#endif
+
+using SettingsFilePathTest = test::SettingsDirectoryTest;
+
+TEST_F(SettingsFilePathTest, TheEnvironmentOverridesEveryOtherPlace)
+{
+    SetEnvironment("QUILVAR_SETTINGS_DIR", directory_.string().c_str());
+    EXPECT_EQ(SettingsFilePath(kHolidayFileName), directory_ / "set");
+    EXPECT_EQ(DefaultSettingsDirectory(), directory_);
+    UnsetEnvironment("QUILVAR_SETTINGS_DIR");
+}
+
+#ifdef _WIN32
+// On the machine itself, with a name of its own so that no stored file of C:\ is touched.
+// scripts/windows-build.sh runs it once more with C:\ closed to new files and
+// QUILVAR_TEST_DRIVE_CLOSED=1.
+TEST_F(SettingsFilePathTest, OnWindowsANewFileGoesToCWhereItCanBeCreatedElseToAppData)
+{
+    UnsetEnvironment("QUILVAR_SETTINGS_DIR");
+    const std::string appData = std::getenv("APPDATA") != nullptr ? std::getenv("APPDATA") : "";
+    SetEnvironment("APPDATA", directory_.string().c_str());
+    const std::string name = "quilvar-test-" + std::to_string(test::ProcessId());
+    const bool driveTakesNewFiles = DirectoryTakesNewFiles("C:\\");
+    if (const char* closed = std::getenv("QUILVAR_TEST_DRIVE_CLOSED"); closed != nullptr && *closed == '1')
+        EXPECT_FALSE(driveTakesNewFiles);
+    const fs::path own = directory_ / "Quilvar" / name;
+    EXPECT_EQ(SettingsFilePath(name), driveTakesNewFiles ? fs::path("C:\\") / name : own);
+
+    fs::create_directories(own.parent_path());
+    Write("Quilvar/" + name, "");
+    EXPECT_EQ(SettingsFilePath(name), own);
+    SetEnvironment("APPDATA", appData.c_str());
+}
+#else
+TEST_F(SettingsFilePathTest, ElsewhereTheFilesAreInTheUsersConfigFolder)
+{
+    UnsetEnvironment("QUILVAR_SETTINGS_DIR");
+    SetEnvironment("XDG_CONFIG_HOME", directory_.string().c_str());
+    EXPECT_EQ(SettingsFilePath(kFeeBaseFileName), directory_ / "quilvar" / "set2");
+    UnsetEnvironment("XDG_CONFIG_HOME");
+}
+#endif
 
 } // namespace
 } // namespace quilvar
