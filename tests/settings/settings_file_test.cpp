@@ -535,8 +535,9 @@ TEST_F(SettingsFilePathTest, OnWindowsANewFileGoesToCWhereItCanBeCreatedElseToAp
     SetEnvironment("APPDATA", directory_.string().c_str());
     const std::string name = "quilvar-test-" + std::to_string(test::ProcessId());
     const bool driveTakesNewFiles = DirectoryTakesNewFiles("C:\\");
-    if (const char* closed = std::getenv("QUILVAR_TEST_DRIVE_CLOSED"); closed != nullptr && *closed == '1')
+    if (const char* closed = std::getenv("QUILVAR_TEST_DRIVE_CLOSED"); closed != nullptr && *closed == '1') {
         EXPECT_FALSE(driveTakesNewFiles);
+    }
     const fs::path own = directory_ / "Quilvar" / name;
     EXPECT_EQ(SettingsFilePath(name), driveTakesNewFiles ? fs::path("C:\\") / name : own);
 
