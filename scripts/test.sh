@@ -4,7 +4,9 @@
 # builds and runs the whole test suite through CTest: once in a release build, then once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer (QUILVAR_SKIP_SANITIZERS=1
 # leaves the second run out). In CI the fuzz targets then run
-# briefly over their seed corpora.
+# briefly over their seed corpora. Last, scripts/windows-build.sh builds the Windows program
+# and tests it under Wine (QUILVAR_SKIP_WINDOWS=1 leaves it out; the first run builds Qt for
+# Windows into ~/.cache/quilvar, later ones take it from there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,4 +25,8 @@ fi
 
 if [[ "${CI:-}" == true ]]; then
     QUILVAR_FUZZ_SECONDS="${QUILVAR_FUZZ_SECONDS:-10}" bash scripts/fuzz-smoke.sh
+fi
+
+if [[ "${QUILVAR_SKIP_WINDOWS:-}" != 1 ]]; then
+    bash scripts/windows-build.sh
 fi

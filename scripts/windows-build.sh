@@ -10,6 +10,8 @@
 #    windows platform, and the installer into a fresh prefix and the installed program.
 # QUILVAR_WINDOWS_SCREENSHOT=FILE.png also saves a screenshot of the window under Wine.
 set -euo pipefail
+# Read in full before it runs, so that an edit during a long build does not disturb it.
+{
 cd "$(dirname "$0")/.."
 repo=$PWD
 
@@ -31,15 +33,17 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/quilvar
 qt=$(realpath -m "${QUILVAR_QT_MINGW_DIR:-$cache/qt6-mingw-$qt_version}")
 
 # What is left out: Debian's source lacks the wintab and iaccessible2 sources (tablet
-# events); without OpenGL and Direct2D the windows plugin draws with GDI and needs
-# DirectWrite 3 off to link. Image, text and regular expression libraries are Qt's own.
+# events); without OpenGL and Direct2D the windows plugin draws with GDI, and DirectWrite
+# must be off too, or the windows plugin and PrintSupport refer to DirectWrite classes that
+# Gui builds only with Direct2D. Image, text and regular expression libraries are Qt's own.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_printsupport=ON
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_jpeg=ON -DFEATURE_freetype=ON
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
@@ -81,15 +85,20 @@ add_debian_sources() {
 }
 
 build_qt() {
+    # A build that stopped is taken up where it stopped, from the same source.
     local work=$cache/qt6-mingw-$qt_version-work
-    rm -rf "$work" "$qt"
-    mkdir -p "$work"
-    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
-        add_debian_sources
+    rm -rf "$qt"
+    if [[ ! -f $work/source-version || $(cat "$work/source-version") != "$qt_source_version" ]]; then
+        rm -rf "$work"
+        mkdir -p "$work"
+        if ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: $qt_source_version"; then
+            add_debian_sources
+        fi
+        # Unpacked with Debian's patches applied.
+        (cd "$work" && apt-get source -q --only-source "qt6-base=$qt_source_version" >source.log 2>&1) \
+            || { cat "$work/source.log" >&2; exit 1; }
+        echo "$qt_source_version" >"$work/source-version"
     fi
-    # Unpacked with Debian's patches applied.
-    (cd "$work" && apt-get source -q --only-source "qt6-base=$qt_source_version" >source.log 2>&1) \
-        || { cat "$work/source.log" >&2; exit 1; }
     local source
     source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
@@ -99,7 +108,7 @@ build_qt() {
         -DQT_QMAKE_TARGET_MKSPEC=win32-g++ "${qt_options[@]}" >"$work/configure.log" 2>&1 \
         || { tail -n 60 "$work/configure.log" >&2; exit 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 \
-        || { grep -B 5 -A 20 -m 3 'error' "$work/build.log" | head -n 120 >&2; exit 1; }
+        || { grep -A 12 '^FAILED: ' "$work/build.log" | head -n 80 >&2; exit 1; }
     cmake --install "$work/build" >"$work/install.log" 2>&1 \
         || { tail -n 40 "$work/install.log" >&2; exit 1; }
     printf '%s\n' "$qt_stamp" >"$qt/quilvar-build-stamp"
@@ -107,12 +116,13 @@ build_qt() {
 }
 
 started=$SECONDS
+phase() { echo "$1 in $((SECONDS - started)) s"; started=$SECONDS; }
 if [[ -f $qt/quilvar-build-stamp && $(cat "$qt/quilvar-build-stamp") == "$qt_stamp" ]]; then
     echo "== Qt $qt_version for MinGW-w64 from the cache: $qt"
 else
     echo "== Building Qt $qt_version for MinGW-w64 into $qt (about 15 minutes on 2 cores)"
     build_qt
-    echo "Qt built in $((SECONDS - started)) s: $(du -sh "$qt" | cut -f1)"
+    phase "Qt built ($(du -sh "$qt" | cut -f1))"
 fi
 
 # 2. Quilvar and its tests, chained through Qt's toolchain file so that Qt's packages are
@@ -126,6 +136,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     || { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel "$jobs"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+phase "Quilvar and its tests built"
 
 # 3. The folder to ship: the program, every DLL it and its plugins import that is not
 #    Windows' own, the plugins it loads, Qt's Chinese translations and the decree text.
@@ -187,6 +198,7 @@ installer=$build/deploy/quilvar-$version-windows-x64.exe
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$build/deploy" -DOUTFILE="$installer" \
     "$repo/packaging/windows/quilvar.nsi"
 echo "Deployed $deploy ($(du -sh "$deploy" | cut -f1)); installer $installer ($(du -sh "$installer" | cut -f1))"
+phase "Deployed and packed"
 
 # 4. Under Wine, in a virtual X display. Run by root, Wine may write read-only files as
 #    root may on Linux, while Windows refuses every user: the runs are an ordinary user's,
@@ -355,6 +367,7 @@ uninstall_silently() {
 check "the uninstaller, silently" uninstall_silently
 
 echo
+phase "Tested under Wine"
 echo "Windows program: $installer"
 if [[ ${#failed[@]} -eq 0 ]]; then
     echo "Windows: $passed passed, 0 failed"
@@ -363,3 +376,5 @@ else
     echo "Windows: $passed passed, ${#failed[@]} failed"
     exit 1
 fi
+exit
+}

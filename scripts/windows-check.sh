@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Cross-compiles core and settings and their GoogleTest programs for 64-bit Windows with
-# Debian's MinGW-w64, then runs the tests under Wine. Kept out of scripts/test.sh and CI:
-# it needs Wine, and Wine takes a while to set up its prefix the first time.
+# Debian's MinGW-w64, then runs the tests under Wine: the quick check, without Qt.
+# scripts/windows-build.sh, which CI runs, builds the whole program and runs these too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
