@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds Quilvar for 64-bit Windows on Debian, then tests it under Wine.
 #
 # 1. Qt: Debian's own qt6-base source, the version of the installed host Qt, cross-built
@@ -173,6 +174,9 @@ done < <(find "$deploy" -name '*.exe' -print0 -o -name '*.dll' -print0)
 # Qt finds its plugins and translations beside the program, wherever it is installed.
 printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$deploy/qt.conf"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$deploy/translations/"
+# The licence, the third-party notices (which the program opens from beside itself) and
+# the changelog.
+cp LICENSE THIRD_PARTY_NOTICES.md CHANGELOG.md "$deploy/"
 if [[ -f $build/share/quilvar/decree481.txt ]]; then
     cp "$build/share/quilvar/decree481.txt" "$deploy/"
 else

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: Apache-2.0
 ; The Windows installer of Quilvar, made by scripts/windows-build.sh:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=16.0 -DFILES=<deploy> -DOUTFILE=<installer> quilvar.nsi
 ; FILES holds the deployed folder Quilvar/ and the two file lists made from it.
