@@ -43,6 +43,13 @@ constexpr int kAmountBandHeight = 38;
 constexpr int kStatusBandHeight = 27;
 const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
 
+// A settings file in the directory given; with none, where the system keeps that file (on
+// Windows each file on its own, in C:\ or in %APPDATA%\Quilvar).
+std::filesystem::path SettingsFileIn(const std::filesystem::path& directory, std::string_view name)
+{
+    return directory.empty() ? quilvar::SettingsFilePath(name) : directory / std::string(name);
+}
+
 } // namespace
 
 QPoint OpeningPosition(QSize frameSize, QRect available)
@@ -64,9 +71,9 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     , platform_(platform)
     , environment_(std::move(environment))
     , runner_([this](const QString& message) { platform_.ShowError(this, message); })
-    , holidayFile_(environment_.settingsDirectory / std::string(quilvar::kHolidayFileName))
-    , feeBaseFile_(environment_.settingsDirectory / std::string(quilvar::kFeeBaseFileName))
-    , lprFile_(environment_.settingsDirectory / std::string(quilvar::kLprFileName))
+    , holidayFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kHolidayFileName))
+    , feeBaseFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kFeeBaseFileName))
+    , lprFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kLprFileName))
 {
     InitResources();
     setObjectName(QStringLiteral("Form1"));

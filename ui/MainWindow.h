@@ -41,7 +41,7 @@ class QTabWidget;
 // What the real program takes from its surroundings; tests pin each of them.
 struct WindowEnvironment {
     QDate today;
-    std::filesystem::path settingsDirectory;
+    std::filesystem::path settingsDirectory; // empty: each file where the system keeps it
     QString dataDirectory; // where decree481.txt is looked for
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Quilvar: court fees, interest and deadlines for civil litigation.
 
-#include "settings/settings_file.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
@@ -55,8 +54,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quilvar.Quilvar"));
     QtPlatform platform;
     try {
-        WindowEnvironment environment { QDate::currentDate(), quilvar::DefaultSettingsDirectory(),
-            DefaultDataDirectory() };
+        WindowEnvironment environment { QDate::currentDate(), {}, DefaultDataDirectory() };
         MainWindow window(platform, std::move(environment));
         if (qgetenv("QUILVAR_QUIT_AFTER_FIRST_PAINT") == "1")
             window.installEventFilter(new QuitAfterFirstPaint(&window));
