@@ -146,10 +146,9 @@ rm -rf "$build/deploy"
 mkdir -p "$deploy/translations"
 cp "$build/bin/quilvar.exe" "$deploy/"
 x86_64-w64-mingw32-strip "$deploy/quilvar.exe"
-# The windows platform; the JPEG reader for the banner; the native widget style; the
-# printers for printing and its preview.
-for plugin in platforms/qwindows imageformats/qjpeg styles/qwindowsvistastyle \
-    printsupport/windowsprintersupport; do
+# The windows platform; the JPEG reader for the banner; the native widget style. Qt 6
+# prints on Windows from Qt6PrintSupport.dll itself, without a plugin.
+for plugin in platforms/qwindows imageformats/qjpeg styles/qwindowsvistastyle; do
     mkdir -p "$deploy/plugins/${plugin%/*}"
     cp "$qt/plugins/$plugin.dll" "$deploy/plugins/$plugin.dll"
 done
