@@ -210,10 +210,13 @@ phase "Deployed and packed"
 stage=$(mktemp -d "${TMPDIR:-/tmp}/quilvar-wine.XXXXXX")
 chmod 755 "$stage"
 mkdir -p "$stage/qt/bin" "$stage/bin" "$stage/fonts"
-cp "$qt"/bin/*.dll "$stage/qt/bin/"
+# Qt's DLLs and the C++ runtime's, which the test programs load from the path.
+cp "$qt"/bin/*.dll "$deploy"/lib*.dll "$stage/qt/bin/"
 cp -r "$qt/plugins" "$stage/qt/"
 cp "$build"/bin/*.exe "$stage/bin/"
 cp -r "$deploy" "$installer" "$stage/"
+# The data beside bin/ where the tests look for it, as in the build tree: the notices.
+cp -r "$build/share" "$stage/"
 # The CJK fonts for the offscreen platform, which reads font files itself, and for the
 # prefixes' Fonts folders.
 cjk_fonts=(/usr/share/fonts/opentype/noto/Noto*CJK*.ttc)
@@ -244,7 +247,7 @@ in_wine() {
     local home=$stage/$1
     shift
     "${wine_user[@]}" env -u QUILVAR_SETTINGS_DIR -u QUILVAR_DATA_DIR HOME="$home" WINEPREFIX="$home/prefix" \
-        WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display" "$@"
+        WINEDEBUG=-all,err+module WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=":$display" "$@"
 }
 # A Windows path for a path of this machine (Wine's drive Z:).
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
@@ -300,13 +303,33 @@ chmod a-w "$stage/tests/prefix/drive_c"
 check "settings place with C:\\ closed to new files" run_test env QUILVAR_TEST_DRIVE_CLOSED=1 \
     timeout 120 wine bin/quilvar_settings_tests.exe --gtest_brief=1 --gtest_filter='SettingsFilePathTest.*'
 chmod u+w "$stage/tests/prefix/drive_c"
-# One program per form or tab, as tests/ui/CMakeLists.txt declares them.
-mapfile -t ui_tests < <(ctest --test-dir "$build/tests/ui" -N | sed -n 's/^ *Test *#[0-9]*: *//p')
-[[ ${#ui_tests[@]} -gt 0 ]] || { echo "No UI tests found in $build/tests/ui" >&2; exit 1; }
-for test in "${ui_tests[@]}"; do
-    check "UI test $test" run_test env QUILVAR_SETTINGS_DIR='C:\nonexistent-quilvar-settings' \
-        timeout 300 wine "bin/$test.exe"
-done
+# The UI tests as tests/ui/CMakeLists.txt declares them, each with its environment: Qt's
+# variables through Wine's WINE prefix, the settings folder one that does not exist.
+# QtTest writes to the debugger's output where a program has no console, so each test
+# writes its log to a file.
+ui_tests=$(ctest --test-dir "$build/tests/ui" --show-only=json-v1 | python3 -c '
+import json, ntpath, sys
+for test in json.load(sys.stdin)["tests"]:
+    program = ntpath.basename(test["command"][-1])
+    environment = ["WINE" + v if v.startswith("QT_") else v
+                   for p in test.get("properties", []) if p["name"] == "ENVIRONMENT" for v in p["value"]
+                   if not v.startswith("QUILVAR_SETTINGS_DIR=")]
+    print(test["name"], program, *environment)')
+[[ -n $ui_tests ]] || { echo "No UI tests found in $build/tests/ui" >&2; exit 1; }
+"${wine_user[@]}" mkdir -p "$stage/logs"
+run_ui_test() { # name program environment...
+    local name=$1 program=$2
+    shift 2
+    local log=$stage/logs/$name.txt status=0
+    run_test env QUILVAR_SETTINGS_DIR='C:\nonexistent-quilvar-settings' "$@" \
+        timeout 300 wine "bin/$program" -o "$(windows_path "$log"),txt" || status=$?
+    [[ -f $log ]] && grep -a -v '^PASS ' "$log"
+    return "$status"
+}
+while read -r name program environment; do
+    # shellcheck disable=SC2086 # the environment is words without blanks
+    check "UI test $name" run_ui_test "$name" "$program" $environment
+done <<<"$ui_tests"
 
 # first_paint PREFIX PROGRAM: starts the program on the windows platform and expects it to
 # end by itself after its first paint, every DLL it loaded being its own or Windows'.
