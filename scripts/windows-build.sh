@@ -212,6 +212,7 @@ chmod 755 "$stage"
 mkdir -p "$stage/qt/bin" "$stage/bin" "$stage/fonts"
 # Qt's DLLs and the C++ runtime's, which the test programs load from the path.
 cp "$qt"/bin/*.dll "$deploy"/lib*.dll "$stage/qt/bin/"
+cp -r "$deploy/translations" "$stage/qt/"
 cp -r "$qt/plugins" "$stage/qt/"
 cp "$build"/bin/*.exe "$stage/bin/"
 cp -r "$deploy" "$installer" "$stage/"

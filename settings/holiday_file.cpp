@@ -173,7 +173,7 @@ HolidayImportPlan ImportOfficialHolidays(const IniFile& file)
             return std::nullopt;
         const auto values = HolidayImportValues(content, plan);
         if (!values)
-            throw SettingsWriteError("Unable to write to " + file.Path().string());
+            throw SettingsWriteError("Unable to write to " + PathText(file.Path()));
         return WithValues(content, *values);
     });
     return plan;

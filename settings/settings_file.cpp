@@ -189,7 +189,7 @@ std::string WithValue(
 
 void IniFile::Update(const std::function<std::optional<std::string>(std::string_view content)>& edit) const
 {
-    const SettingsWriteError failure("Unable to write to " + path_.string());
+    const SettingsWriteError failure("Unable to write to " + PathText(path_));
     std::error_code error;
 
     // A settings file that is a link to a file kept elsewhere is written where it points;
@@ -267,6 +267,12 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 {
     const IniValue values[] = { { std::string(section), std::string(key), std::to_string(value) } };
     WriteValues(values);
+}
+
+std::string PathText(const std::filesystem::path& path)
+{
+    const std::u8string text = fs::path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
 }
 
 std::filesystem::path WindowsSettingsFilePath(std::string_view name, const WindowsSettingsPlaces& places)

@@ -558,3 +558,13 @@ TEST_F(SettingsFilePathTest, ElsewhereTheFilesAreInTheUsersConfigFolder)
 
 } // namespace
 } // namespace quilvar
+
+TEST(PathTextTest, IsUtf8WithTheSystemsSeparators)
+{
+    const fs::path path = fs::path(u8"C:/用户/设置") / "set2";
+#ifdef _WIN32
+    EXPECT_EQ(quilvar::PathText(path), "C:\\用户\\设置\\set2");
+#else
+    EXPECT_EQ(quilvar::PathText(path), "C:/用户/设置/set2");
+#endif
+}

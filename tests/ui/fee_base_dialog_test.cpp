@@ -2,6 +2,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,7 +223,8 @@ private slots:
             driver.Type(QStringLiteral("80"), QStringLiteral("200"));
             Click(driver.dialog, "SpeedButton1");
             QVERIFY(driver.dialog->isVisible());
-            QCOMPARE(driver.fixture.platform.errors, QStringList { "Unable to write to " + path + "." });
+            QCOMPARE(driver.fixture.platform.errors,
+                QStringList { "Unable to write to " + QDir::toNativeSeparators(path) + "." });
             QCOMPARE(driver.divorce->text(), QStringLiteral("80"));
             QCOMPARE(driver.personality->text(), QStringLiteral("200"));
             Click(driver.dialog, "SpeedButton2");

@@ -140,7 +140,8 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         HolidayDriver tab(fixture);
         tab.Import();
-        QCOMPARE(fixture.platform.errors, QStringList { "Unable to write to " + path + "." });
+        QCOMPARE(fixture.platform.errors,
+            QStringList { "Unable to write to " + QDir::toNativeSeparators(path) + "." });
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
