@@ -561,7 +561,7 @@ TEST_F(SettingsFilePathTest, ElsewhereTheFilesAreInTheUsersConfigFolder)
 
 TEST(PathTextTest, IsUtf8WithTheSystemsSeparators)
 {
-    const fs::path path = fs::path(u8"C:/用户/设置") / "set2";
+    const std::filesystem::path path = std::filesystem::path(u8"C:/用户/设置") / "set2";
 #ifdef _WIN32
     EXPECT_EQ(quilvar::PathText(path), "C:\\用户\\设置\\set2");
 #else
