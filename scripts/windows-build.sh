@@ -170,6 +170,8 @@ copy_imports() {
 while IFS= read -r -d '' binary; do
     copy_imports "$binary"
 done < <(find "$deploy" -name '*.exe' -print0 -o -name '*.dll' -print0)
+# Without their symbols: MinGW's libstdc++-6.dll alone carries 20 MB of them.
+find "$deploy" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 # Qt finds its plugins and translations beside the program, wherever it is installed.
 printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$deploy/qt.conf"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$deploy/translations/"
