@@ -40,8 +40,9 @@ QFont SongFont(int pixelSize, bool bold)
 
 QFont HeiFont(int pixelSize, bool bold)
 {
-    return FontOf({ QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC") },
-        pixelSize, bold);
+    static const QStringList families = PreferInstalled(
+        { QStringLiteral("SimHei"), QStringLiteral("黑体") }, { QStringLiteral("Noto Sans CJK SC") });
+    return FontOf(families, pixelSize, bold);
 }
 
 QFont SheetFont(qreal pointSize)
