@@ -2,6 +2,7 @@
 #include "ui/widgets/Fonts.h"
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -29,19 +30,33 @@ QStringList PreferInstalled(const QStringList& windowsFamilies, const QStringLis
 #endif
 }
 
+// The first installed family alone. Given more than one family, Qt asks fontconfig for the
+// fallbacks of every font it loads, size by size, even where the first family has every
+// glyph; given one, only when a character is missing. With none installed, the whole list
+// and the system's fallbacks. Windows keeps the list it has always asked for.
+QStringList FirstInstalled(const QStringList& families)
+{
+#ifndef Q_OS_WIN
+    for (const QString& family : families)
+        if (!QFontDatabase::styles(family).isEmpty())
+            return { family };
+#endif
+    return families;
+}
+
 } // namespace
 
 QFont SongFont(int pixelSize, bool bold)
 {
-    static const QStringList families = PreferInstalled(
-        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") });
+    static const QStringList families = FirstInstalled(PreferInstalled(
+        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") }));
     return FontOf(families, pixelSize, bold);
 }
 
 QFont HeiFont(int pixelSize, bool bold)
 {
-    static const QStringList families = PreferInstalled(
-        { QStringLiteral("SimHei"), QStringLiteral("黑体") }, { QStringLiteral("Noto Sans CJK SC") });
+    static const QStringList families = FirstInstalled(PreferInstalled(
+        { QStringLiteral("SimHei"), QStringLiteral("黑体") }, { QStringLiteral("Noto Sans CJK SC") }));
     return FontOf(families, pixelSize, bold);
 }
 
