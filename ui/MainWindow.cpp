@@ -81,7 +81,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         move(OpeningPosition(size() + QSize(16, 40), screen->availableGeometry()));
     else
         move(293, 55);
-    setFont(SongFont(12));
+    setFont(WindowFont());
 
     BuildBanner();
     amountBand_
@@ -149,17 +149,21 @@ void MainWindow::BuildPages()
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
+    // Shaped, unlike the other captions at start: "LPR" is kerned.
     pages_->tabBar()->setFont(SongFont(13, true));
     pages_->setUsesScrollButtons(false);
 
     TabContext& context = *tabContext_;
-    acceptanceFeeTab_
-        = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context, feeBaseFile_,
-            { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
-                .allocation = [this](double quilvar::AcceptanceFees::*fee,
-                                  const QString& caseName) { AllocateFee(fee, caseName); },
-                .feeBases = [this] { EditFeeBases(); },
-                .otherFees = [this] { OpenOtherFees(); } });
+    // The first tab shows fixed captions only, like the window's bands; the others show Latin
+    // text too (dates, "LPR", "V16").
+    QWidget* acceptancePage = AddPage("TabSheet1", QStringLiteral("受理费"));
+    acceptancePage->setFont(WindowFont());
+    acceptanceFeeTab_ = new AcceptanceFeeTab(acceptancePage, context, feeBaseFile_,
+        { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
+            .allocation = [this](double quilvar::AcceptanceFees::*fee,
+                              const QString& caseName) { AllocateFee(fee, caseName); },
+            .feeBases = [this] { EditFeeBases(); },
+            .otherFees = [this] { OpenOtherFees(); } });
     tabs_ = {
         acceptanceFeeTab_,
         new ApplicationFeeTab(

@@ -51,7 +51,7 @@ public:
     WindowFontWhileBuilding()
         : default_(QGuiApplication::font())
     {
-        QGuiApplication::setFont(SongFont(12));
+        QGuiApplication::setFont(WindowFont());
     }
     ~WindowFontWhileBuilding()
     {

@@ -9,12 +9,15 @@
 
 namespace {
 
-QFont FontOf(const QStringList& families, int pixelSize, bool bold)
+// The strategy is set even where it is the default, so that a widget never takes it from the
+// caption font of a parent.
+QFont FontOf(const QStringList& families, int pixelSize, bool bold, QFont::StyleStrategy strategy)
 {
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    font.setStyleStrategy(strategy);
     return font;
 }
 
@@ -44,20 +47,45 @@ QStringList FirstInstalled(const QStringList& families)
     return families;
 }
 
+const QStringList& SongFamilies()
+{
+    static const QStringList families = FirstInstalled(PreferInstalled(
+        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") }));
+    return families;
+}
+
+const QStringList& HeiFamilies()
+{
+    static const QStringList families = FirstInstalled(PreferInstalled(
+        { QStringLiteral("SimHei"), QStringLiteral("黑体") }, { QStringLiteral("Noto Sans CJK SC") }));
+    return families;
+}
+
 } // namespace
 
 QFont SongFont(int pixelSize, bool bold)
 {
-    static const QStringList families = FirstInstalled(PreferInstalled(
-        { QStringLiteral("SimSun"), QStringLiteral("宋体") }, { QStringLiteral("Noto Serif CJK SC") }));
-    return FontOf(families, pixelSize, bold);
+    return FontOf(SongFamilies(), pixelSize, bold, QFont::PreferDefault);
 }
 
 QFont HeiFont(int pixelSize, bool bold)
 {
-    static const QStringList families = FirstInstalled(PreferInstalled(
-        { QStringLiteral("SimHei"), QStringLiteral("黑体") }, { QStringLiteral("Noto Sans CJK SC") }));
-    return FontOf(families, pixelSize, bold);
+    return FontOf(HeiFamilies(), pixelSize, bold, QFont::PreferDefault);
+}
+
+QFont SongCaptionFont(int pixelSize, bool bold)
+{
+    return FontOf(SongFamilies(), pixelSize, bold, QFont::PreferNoShaping);
+}
+
+QFont HeiCaptionFont(int pixelSize, bool bold)
+{
+    return FontOf(HeiFamilies(), pixelSize, bold, QFont::PreferNoShaping);
+}
+
+QFont WindowFont()
+{
+    return SongCaptionFont(12);
 }
 
 QFont SheetFont(qreal pointSize)
