@@ -149,8 +149,9 @@ void MainWindow::BuildPages()
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
-    // Shaped, unlike the other captions at start: "LPR" is kerned.
-    pages_->tabBar()->setFont(SongFont(13, true));
+    // Unshaped like the other captions at start: the bold face at this size draws "LPR利息" the
+    // same either way, and no shaping tables are loaded before the first paint.
+    pages_->tabBar()->setFont(SongCaptionFont(13, true));
     pages_->setUsesScrollButtons(false);
 
     TabContext& context = *tabContext_;
