@@ -35,7 +35,7 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
 
     caption_ = new QLabel(QStringLiteral("标的金额"), band_);
     caption_->setObjectName(QStringLiteral("Label33"));
-    caption_->setFont(SongFont(15, true));
+    caption_->setFont(SongCaptionFont(15, true));
     SetTextColor(caption_, Qt::darkBlue);
     caption_->setGeometry(8, 6, 72, 26);
 
@@ -54,7 +54,7 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
 
     unit_ = new QLabel(QStringLiteral("元"), band_);
     unit_->setObjectName(QStringLiteral("Label8"));
-    unit_->setFont(HeiFont(16));
+    unit_->setFont(HeiCaptionFont(16));
     SetTextColor(unit_, Qt::darkBlue);
     unit_->setGeometry(237, 6, 20, 26);
 

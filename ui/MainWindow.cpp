@@ -88,7 +88,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         move(OpeningPosition(size() + QSize(16, 40), screen->availableGeometry()));
     else
         move(293, 55);
-    setFont(SongFont(12));
+    setFont(WindowFont());
 
     BuildBanner();
     amountBand_
@@ -156,17 +156,22 @@ void MainWindow::BuildPages()
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
-    pages_->tabBar()->setFont(SongFont(13, true));
+    // Unshaped like the other captions at start: the bold face at this size draws "LPR利息" the
+    // same either way, and no shaping tables are loaded before the first paint.
+    pages_->tabBar()->setFont(SongCaptionFont(13, true));
     pages_->setUsesScrollButtons(false);
 
     TabContext& context = *tabContext_;
-    acceptanceFeeTab_
-        = new AcceptanceFeeTab(AddPage("TabSheet1", QStringLiteral("受理费")), context, feeBaseFile_,
-            { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
-                .allocation = [this](double quilvar::AcceptanceFees::*fee,
-                                  const QString& caseName) { AllocateFee(fee, caseName); },
-                .feeBases = [this] { EditFeeBases(); },
-                .otherFees = [this] { OpenOtherFees(); } });
+    // The first tab shows fixed captions only, like the window's bands; the others show Latin
+    // text too (dates, "LPR", "V16").
+    QWidget* acceptancePage = AddPage("TabSheet1", QStringLiteral("受理费"));
+    acceptancePage->setFont(WindowFont());
+    acceptanceFeeTab_ = new AcceptanceFeeTab(acceptancePage, context, feeBaseFile_,
+        { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
+            .allocation = [this](double quilvar::AcceptanceFees::*fee,
+                              const QString& caseName) { AllocateFee(fee, caseName); },
+            .feeBases = [this] { EditFeeBases(); },
+            .otherFees = [this] { OpenOtherFees(); } });
     tabs_ = {
         acceptanceFeeTab_,
         new ApplicationFeeTab(

@@ -52,7 +52,7 @@ void AcceptanceFeeTab::Build()
     feeBaseCommand_->setAutoRaise(true);
     feeBaseCommand_->setCursor(Qt::PointingHandCursor);
     feeBaseCommand_->setToolTip(QStringLiteral("点击此处，设置起算基数"));
-    feeBaseCommand_->setFont(SongFont(13));
+    feeBaseCommand_->setFont(SongCaptionFont(13));
     SetTextColor(feeBaseCommand_, Qt::red);
     feeBaseCommand_->setGeometry(424, 12, 176, 30);
     runner_.Connect(feeBaseCommand_, &QToolButton::clicked, this, &AcceptanceFeeTab::EditFeeBases);
@@ -109,7 +109,7 @@ QToolButton* AcceptanceFeeTab::AddRowName(const char* name, const QString& capti
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(QStringLiteral("点击进入诉讼费分配窗口"));
-    button->setFont(SongFont(15, true));
+    button->setFont(SongCaptionFont(15, true));
     SetTextColor(button, Qt::black);
     button->setGeometry(14, top, 212, 34);
     return button;

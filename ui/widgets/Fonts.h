@@ -10,6 +10,13 @@ class QWidget;
 // 宋体 and 黑体 where they exist (Windows), Noto CJK elsewhere.
 QFont SongFont(int pixelSize, bool bold = false);
 QFont HeiFont(int pixelSize, bool bold = false);
+// The same faces for text of Chinese, digits and signs only, such as the fixed captions: drawn
+// without OpenType shaping, whose large tables in the CJK fonts are costly to load at start.
+// Such text comes out the same either way; Latin letters would lose their kerning.
+QFont SongCaptionFont(int pixelSize, bool bold = false);
+QFont HeiCaptionFont(int pixelSize, bool bold = false);
+// The main window's font, which its bands and first tab show.
+QFont WindowFont();
 // The calculation sheet's Song face, in points. On Linux AR PL UMing comes before Noto:
 // Noto shares its glyphs between the CJK radicals and the ideographs, so a PDF made with
 // it gives back radicals (⽤ for 用) when its text is copied.
