@@ -20,6 +20,9 @@ ctest --preset release --timeout 300
 if [[ "${QUILVAR_SKIP_SANITIZERS:-}" != 1 ]]; then
     cmake --preset asan
     cmake --build --preset asan
+    # The asan preset turns off the sanitizer's tracking of dynamically loaded thread-local
+    # storage: with GCC 12's sanitizer on Debian 12's glibc, the leak check at exit may read a
+    # stale entry of it and crash (LeakSanitizer's tracer, signal 11) after every test passed.
     ctest --preset asan --timeout 600
 fi
 
