@@ -476,10 +476,8 @@ SheetOutcome AgreedRateSheet(std::string_view amountText, std::string_view rateT
     if (rateText.empty())
         return Refused("请先输入约定利率。");
     double rate = 0;
-    std::vector<std::string> memo;
     try {
         rate = ParseDecimal(rateText);
-        memo = AgreedRateMemoLines(amountText, rateText, option, start, end);
     } catch (const ConversionError&) {
         return Refused("约定利率" + Quoted(Trimmed(rateText)) + "不是有效的数字。");
     }
@@ -515,9 +513,8 @@ SheetOutcome AgreedRateSheet(std::string_view amountText, std::string_view rateT
 
     SheetSection& result = AddSection(sheet, "计算结果");
     result.fields.push_back({ "逾期违约金（元）", damagesText });
-    const std::string warning = " 利率过高，填写可能有误";
-    if (std::ranges::find(memo, warning) != memo.end())
-        result.notes.push_back(Trimmed(warning));
+    if (AgreedRateLooksHigh(rate, option))
+        result.notes.emplace_back(kHighRateWarning);
 
     SheetSection& working = AddSection(sheet, "计算过程");
     std::string line;

@@ -389,6 +389,8 @@ private:
     std::vector<std::string_view> entries_;
 };
 
+// A Saturday or Sunday not listed as a working day, or a listed day off that is not also
+// listed as a working day. Entries compare as text with the date written "yyyyMMdd".
 bool IsDayOff(Date date, const DateList& daysOff, const DateList& workingDays)
 {
     const std::string digits = DateDigits(date);
@@ -513,11 +515,6 @@ std::span<const OfficialDay> OfficialDays()
         return expanded;
     }();
     return days;
-}
-
-bool IsDayOff(Date date, std::span<const std::string> daysOff, std::span<const std::string> workingDays)
-{
-    return IsDayOff(date, DateList(daysOff), DateList(workingDays));
 }
 
 std::string RollOverText(

@@ -38,10 +38,6 @@ std::span<const OfficialDay> OfficialDays();
 // What the built-in days cover, for the dialog's heading.
 inline constexpr std::string_view kOfficialDaysSourceText = "国务院公布的2007年至2027年放假安排";
 
-// A Saturday or Sunday not listed as a working day, or a listed day off that is not also
-// listed as a working day. Entries compare as text with the date written "yyyyMMdd".
-bool IsDayOff(Date date, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
-
 // For a deadline on a day off, "依法顺延至" + the first later working day as yyyy年M月d日
 // + its weekday, e.g. "依法顺延至2015年10月8日星期四". When [holiday] lists no date in a
 // year from the deadline's to that day's, a remark follows that only weekends were

@@ -207,6 +207,11 @@ std::string_view DamagesRateOptionCaption(DamagesRateOption option)
     return {};
 }
 
+bool AgreedRateLooksHigh(double ratePercent, DamagesRateOption option)
+{
+    return ratePercent > WarningLimit(option);
+}
+
 std::vector<std::string> AgreedRateMemoLines(
     std::string_view amountText, std::string_view rateText, DamagesRateOption option, Date start, Date end)
 {
@@ -227,9 +232,8 @@ std::vector<std::string> AgreedRateMemoLines(
         " 约定利率：" + std::string(DamagesRateOptionCaption(option)) + " " + std::string(rateText) + "%");
     lines.emplace_back();
     lines.emplace_back(" -----------------------------------");
-    // Advice only: an unusually high rate is more likely a typing slip than an agreement.
-    if (rate > WarningLimit(option))
-        lines.emplace_back(" 利率过高，填写可能有误");
+    if (AgreedRateLooksHigh(rate, option))
+        lines.push_back(" " + std::string(kHighRateWarning));
     lines.push_back(
         " 【计算结果】逾期违约金(元)：" + FormatFixed2(AgreedRateDamages(amount, rate, option, start, end)));
     return lines;

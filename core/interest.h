@@ -67,6 +67,10 @@ DelayedInterest DelayedInterestOfText(std::string_view amountText, Date start, D
 // option a month as 1/12 and a day as 1/360 year, all from DateDiffYmd(start, end).
 enum class DamagesRateOption { PerDay, PerMonth, PerYear };
 double AgreedRateDamages(double amount, double ratePercent, DamagesRateOption option, Date start, Date end);
+// Advice only: a rate above 1% a day, 10% a month or 100% a year is more likely a typing
+// slip than an agreement. The memo and the sheet say so in these words.
+bool AgreedRateLooksHigh(double ratePercent, DamagesRateOption option);
+inline constexpr std::string_view kHighRateWarning = "利率过高，填写可能有误";
 
 // One piece of the period inside one table row. Neighbouring pieces share the adjustment
 // date (last of one, first of the next), and DateDiffYmd counts from first to last, so

@@ -114,4 +114,12 @@ OtherFees OtherFeesFor(std::string_view amountText)
     return fees;
 }
 
+std::string OtherFeeRulesText(const OtherFees& fees)
+{
+    std::string text = "收费的减免与计算：";
+    for (const std::string_view rule : fees.rules)
+        text.append("\n· ").append(rule);
+    return text;
+}
+
 } // namespace quilvar

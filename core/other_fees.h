@@ -44,4 +44,8 @@ struct OtherFees {
 
 OtherFees OtherFeesFor(std::string_view amountText);
 
+// The rules as the dialog shows them: "收费的减免与计算：", then each rule on a line of its
+// own after "· ".
+std::string OtherFeeRulesText(const OtherFees& fees);
+
 } // namespace quilvar

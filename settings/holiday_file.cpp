@@ -133,14 +133,14 @@ void CheckSection(std::string_view content, std::string_view section, HolidayFil
     }
 }
 
-} // namespace
-
-HolidayImportPlan PlanHolidayImport(const IniFile& file)
+HolidayLists HolidayListsOf(std::string_view content)
 {
-    const ini::Reading reading(file.ReadContent().value_or(""));
-    return PlanHolidayImport(reading.List(kDayOffSection), reading.List(kWorkingDaySection));
+    const ini::Reading reading(content);
+    return { reading.List(kDayOffSection), reading.List(kWorkingDaySection) };
 }
 
+// The values that append a plan's entries to the content; nothing when a list's numbers
+// would run past the largest num.
 std::optional<std::vector<IniValue>> HolidayImportValues(
     std::string_view content, const HolidayImportPlan& plan)
 {
@@ -163,22 +163,6 @@ std::optional<std::vector<IniValue>> HolidayImportValues(
     return values;
 }
 
-HolidayImportPlan ImportOfficialHolidays(const IniFile& file)
-{
-    HolidayImportPlan plan;
-    file.Update([&](std::string_view content) -> std::optional<std::string> {
-        const ini::Reading reading(content);
-        plan = PlanHolidayImport(reading.List(kDayOffSection), reading.List(kWorkingDaySection));
-        if (plan.daysOffToAdd.empty() && plan.workingDaysToAdd.empty())
-            return std::nullopt;
-        const auto values = HolidayImportValues(content, plan);
-        if (!values)
-            throw SettingsWriteError("Unable to write to " + PathText(file.Path()));
-        return WithValues(content, *values);
-    });
-    return plan;
-}
-
 HolidayFileCheck CheckHolidayContent(std::string_view content)
 {
     HolidayFileCheck check;
@@ -189,6 +173,35 @@ HolidayFileCheck CheckHolidayContent(std::string_view content)
     check.summary = HolidayCheckSummary(check.skipped);
     check.notice = SkippedEntriesNotice(check.skipped.size());
     return check;
+}
+
+} // namespace
+
+HolidayLists ReadHolidayLists(const IniFile& file)
+{
+    return HolidayListsOf(file.ReadContent().value_or(""));
+}
+
+HolidayImportPlan PlanHolidayImport(const IniFile& file)
+{
+    const HolidayLists lists = ReadHolidayLists(file);
+    return PlanHolidayImport(lists.daysOff, lists.workingDays);
+}
+
+HolidayImportPlan ImportOfficialHolidays(const IniFile& file)
+{
+    HolidayImportPlan plan;
+    file.Update([&](std::string_view content) -> std::optional<std::string> {
+        const HolidayLists lists = HolidayListsOf(content);
+        plan = PlanHolidayImport(lists.daysOff, lists.workingDays);
+        if (plan.daysOffToAdd.empty() && plan.workingDaysToAdd.empty())
+            return std::nullopt;
+        const auto values = HolidayImportValues(content, plan);
+        if (!values)
+            throw WriteFailure(file.Path());
+        return WithValues(content, *values);
+    });
+    return plan;
 }
 
 HolidayFileCheck CheckHolidayFile(const IniFile& file)

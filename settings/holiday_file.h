@@ -18,6 +18,14 @@
 
 namespace quilvar {
 
+// The file's two lists from one reading: the days off ([holiday]) and the working days
+// ([notholiday]), each as IniFile::ReadList gives it.
+struct HolidayLists {
+    std::vector<std::string> daysOff;
+    std::vector<std::string> workingDays;
+};
+HolidayLists ReadHolidayLists(const IniFile& file);
+
 // The import for the lists as the file holds them now.
 HolidayImportPlan PlanHolidayImport(const IniFile& file);
 
@@ -27,11 +35,6 @@ HolidayImportPlan PlanHolidayImport(const IniFile& file);
 // plan; writes nothing when it adds nothing. Throws SettingsWriteError
 // "Unable to write to <path>", the file unchanged, when the write fails.
 HolidayImportPlan ImportOfficialHolidays(const IniFile& file);
-
-// The values that append a plan's entries to the content; nothing when a list's numbers
-// would run past the largest num. Exposed for tests.
-std::optional<std::vector<IniValue>> HolidayImportValues(
-    std::string_view content, const HolidayImportPlan& plan);
 
 struct HolidayFileCheck {
     std::vector<SkippedEntry> skipped; // in line order, each with its text
@@ -43,7 +46,6 @@ struct HolidayFileCheck {
 // Every line of [holiday] and [notholiday] that the reading skips. A file that cannot be
 // read has none.
 HolidayFileCheck CheckHolidayFile(const IniFile& file);
-HolidayFileCheck CheckHolidayContent(std::string_view content);
 
 // Checks the file as it is now and writes all its repairs in one replacement of the
 // file: num raised to the highest entry number present where entries lie beyond it or

@@ -189,7 +189,7 @@ std::string WithValue(
 
 void IniFile::Update(const std::function<std::optional<std::string>(std::string_view content)>& edit) const
 {
-    const SettingsWriteError failure("Unable to write to " + PathText(path_));
+    const SettingsWriteError failure = WriteFailure(path_);
     std::error_code error;
 
     // A settings file that is a link to a file kept elsewhere is written where it points;
@@ -275,6 +275,11 @@ std::string PathText(const std::filesystem::path& path)
     return std::string(text.begin(), text.end());
 }
 
+SettingsWriteError WriteFailure(const std::filesystem::path& path)
+{
+    return SettingsWriteError("Unable to write to " + PathText(path));
+}
+
 std::filesystem::path WindowsSettingsFilePath(std::string_view name, const WindowsSettingsPlaces& places)
 {
     const fs::path stored = places.systemDrive / name;
@@ -334,9 +339,10 @@ std::filesystem::path DefaultSettingsDirectory()
 
 FeeBases ReadFeeBases(const IniFile& file)
 {
+    const ini::Reading reading = ReadingOf(file.Path());
     FeeBases bases;
-    bases.divorce = file.ReadInteger(kFeeBaseSection, kDivorceBaseKey, kDefaultDivorceBase);
-    bases.personality = file.ReadInteger(kFeeBaseSection, kPersonalityBaseKey, kDefaultPersonalityBase);
+    bases.divorce = reading.Integer(kFeeBaseSection, kDivorceBaseKey, kDefaultDivorceBase);
+    bases.personality = reading.Integer(kFeeBaseSection, kPersonalityBaseKey, kDefaultPersonalityBase);
     return bases;
 }
 

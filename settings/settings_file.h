@@ -48,7 +48,7 @@ inline constexpr std::string_view kLprSection = "lpr";
 // and a write to it fails.
 inline constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
 
-// "Unable to write to <path>", the path as PathText gives it.
+// "Unable to write to <path>", the path as PathText gives it (WriteFailure).
 struct SettingsWriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -56,6 +56,8 @@ struct SettingsWriteError : std::runtime_error {
 // A path as a message shows it: in UTF-8, with the system's own separators (C:\Users\...
 // on Windows, however the path was put together).
 std::string PathText(const std::filesystem::path& path);
+
+SettingsWriteError WriteFailure(const std::filesystem::path& path);
 
 // A key of a section and the value it is to hold.
 struct IniValue {

@@ -192,6 +192,11 @@ TEST(OtherFees, RulesNameEachArticleThatChangesAFee)
         [](std::string_view rule) { return rule.find("只减半一次") != std::string_view::npos; }));
     EXPECT_EQ(FeeGroupTitle(FeeGroup::CaseAcceptance), "案件受理费");
     EXPECT_EQ(FeeGroupTitle(FeeGroup::Application), "申请费");
+
+    // The dialog's paragraph: the heading, then one bulleted line a rule.
+    const std::string text = OtherFeeRulesText(fees);
+    EXPECT_TRUE(text.starts_with("收费的减免与计算：\n· " + std::string(fees.rules.front()) + "\n· "));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<std::ptrdiff_t>(fees.rules.size()));
 }
 
 // The regulation's text, and the line that a citation such as "第十四条第（七）项第1目"

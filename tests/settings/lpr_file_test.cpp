@@ -3,11 +3,10 @@
 // the publications they add to the calculation.
 #include "core/number_text.h"
 #include "settings/settings_file.h"
+#include "tests/settings/settings_test_support.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,26 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-class LprFileTest : public ::testing::Test {
+class LprFileTest : public test::SettingsDirectoryTest {
 protected:
-    void SetUp() override
-    {
-        directory_ = fs::temp_directory_path()
-            / ("quilvar-lpr-" + std::to_string(std::random_device {}()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
-    fs::path Write(std::string_view content) const
-    {
-        const fs::path path = directory_ / std::string(kLprFileName);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-        return path;
-    }
-
-    fs::path directory_;
+    fs::path Write(std::string_view content) { return SettingsDirectoryTest::Write(kLprFileName, content); }
 };
 
 TEST_F(LprFileTest, SectionEntriesInFileOrder)

@@ -425,8 +425,7 @@ TEST_F(SettingsFileTest, AFailedRenameLeavesTheOldFileAndNoTemporaryFile)
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write
             | fs::perms::others_read | fs::perms::others_write);
     ExpectRefused(path, [&] {
-        constexpr uid_t nobody = 65534;
-        ASSERT_EQ(::seteuid(nobody), 0);
+        ASSERT_EQ(::seteuid(test::kNobody), 0);
         try {
             IniFile(path).WriteInteger("qdv", "lihun", 80);
         } catch (...) {

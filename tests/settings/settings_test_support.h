@@ -109,6 +109,9 @@ public:
     explicit AsOrdinaryUser(const fs::path&) { }
 };
 #else
+// The user "nobody", whom the tests run as where root would ignore permission bits.
+inline constexpr uid_t kNobody = 65534;
+
 // Root ignores permission bits, so as root the write is tried as an ordinary user.
 class AsOrdinaryUser {
 public:
@@ -130,7 +133,6 @@ public:
     }
 
 private:
-    static constexpr uid_t kNobody = 65534;
     bool switched_ = false;
 };
 #endif
