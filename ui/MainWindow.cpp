@@ -43,6 +43,27 @@ constexpr int kAmountBandHeight = 38;
 constexpr int kStatusBandHeight = 27;
 const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
 
+// Qt lays out the text of each new line edit once in the application font before the edit
+// takes its own, which would load the default font (a fontconfig alias, found through a
+// fallback search) only for that. While the window's bands and first tab are built, the
+// window's face stands in. QGuiApplication::setFont, unlike QApplication's, leaves the fonts
+// the platform theme gives menus and tooltips alone; it does mark the application font as
+// set, so a change of the desktop's font later no longer reaches message boxes.
+class ApplicationFontWhileBuilding {
+public:
+    explicit ApplicationFontWhileBuilding(const QFont& face)
+        : default_(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(face);
+    }
+    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(default_); }
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+private:
+    QFont default_;
+};
+
 // A settings file in the directory given; with none, where the system keeps that file (on
 // Windows each file on its own, in C:\ or in %APPDATA%\Quilvar).
 std::filesystem::path SettingsFileIn(const std::filesystem::path& directory, std::string_view name)
@@ -90,15 +111,18 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         move(293, 55);
     setFont(WindowFont());
 
-    BuildBanner();
-    amountBand_
-        = new AmountBand(this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
-    runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
-    tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
-        [this](const QString& text) { CopyText(text); },
-        [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); } });
-    BuildPages();
-    BuildStatusBand();
+    {
+        const ApplicationFontWhileBuilding windowFace(font());
+        BuildBanner();
+        amountBand_ = new AmountBand(
+            this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
+        runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
+        tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
+            [this](const QString& text) { CopyText(text); },
+            [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); } });
+        BuildPages();
+        BuildStatusBand();
+    }
 
     feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
     feeAllocationDialog_ = new FeeAllocationDialog(
@@ -182,8 +206,7 @@ void MainWindow::BuildPages()
         new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_,
             [this] { holidayDialog_->Open(); }),
         new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
-        new AboutTab(
-            AddPage("TabSheet3", QStringLiteral("关于")), [this] { runner_.Run([this] { ShowNotices(); }); }),
+        new AboutTab(AddPage("TabSheet3", QStringLiteral("关于")), runner_, [this] { ShowNotices(); }),
     };
 
     pages_->setCurrentIndex(0);
@@ -224,7 +247,7 @@ void MainWindow::BuildStatusBand()
     statusFrame_->setObjectName(QStringLiteral("Bevel4"));
     statusFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusFrame_->setGeometry(2, 2, kClientWidth - 4, kStatusBandHeight - 4);
-    disclaimer_ = AddLabel(statusBand_, "Label35",
+    AddLabel(statusBand_, "Label35",
         QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"),
         QRect(10, 4, kClientWidth - 20, kStatusBandHeight - 8));
 }

@@ -105,7 +105,6 @@ private:
     AcceptanceFeeTab* acceptanceFeeTab_ = nullptr;
     QFrame* statusBand_ = nullptr;
     QFrame* statusFrame_ = nullptr;
-    QLabel* disclaimer_ = nullptr;
     FeeBaseDialog* feeBaseDialog_ = nullptr;
     FeeAllocationDialog* feeAllocationDialog_ = nullptr;
     OtherFeesDialog* otherFeesDialog_ = nullptr;

@@ -7,15 +7,12 @@
 #include "ui/platform/Startup.h"
 #include "ui/platform/Translations.h"
 #include "ui/tabs/ReferenceTabs.h"
-#include "ui/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -40,39 +37,6 @@ private:
     bool quitting_ = false;
 };
 
-// Qt lays out the text of each new line edit once in the application font before the edit
-// takes its own, which would load the default font (a fontconfig alias, found through a
-// fallback search) only for that. While the window is built, its own face stands in; message
-// boxes and menus keep the default font. QGuiApplication::setFont, unlike QApplication's,
-// leaves the fonts the platform theme gives menus and tooltips alone.
-class WindowFontWhileBuilding {
-public:
-    WindowFontWhileBuilding()
-        : default_(QGuiApplication::font())
-    {
-        QGuiApplication::setFont(WindowFont());
-    }
-    ~WindowFontWhileBuilding()
-    {
-        QGuiApplication::setFont(default_);
-        // The dialogs made meanwhile take the default font back.
-        QEvent change(QEvent::ApplicationFontChange);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            QCoreApplication::sendEvent(window, &change);
-    }
-    WindowFontWhileBuilding(const WindowFontWhileBuilding&) = delete;
-    WindowFontWhileBuilding& operator=(const WindowFontWhileBuilding&) = delete;
-
-private:
-    QFont default_;
-};
-
-std::unique_ptr<MainWindow> BuildWindow(Platform& platform, WindowEnvironment environment)
-{
-    const WindowFontWhileBuilding windowFont;
-    return std::make_unique<MainWindow>(platform, std::move(environment));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -90,8 +54,7 @@ int main(int argc, char* argv[])
     QtPlatform platform;
     try {
         WindowEnvironment environment { QDate::currentDate(), {}, DefaultDataDirectory() };
-        const std::unique_ptr<MainWindow> built = BuildWindow(platform, std::move(environment));
-        MainWindow& window = *built;
+        MainWindow window(platform, std::move(environment));
         if (qgetenv("QUILVAR_QUIT_AFTER_FIRST_PAINT") == "1")
             window.installEventFilter(new QuitAfterFirstPaint(&window));
         window.show();

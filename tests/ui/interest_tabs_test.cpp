@@ -26,11 +26,6 @@ void PickDates(QWidget* window, const char* startPicker, const char* endPicker, 
     }
 }
 
-quilvar::Date Core(QDate date)
-{
-    return ToCoreDate(date);
-}
-
 } // namespace
 
 class InterestTabsTest : public QObject {
@@ -100,7 +95,8 @@ private slots:
         QCOMPARE(LabelText(form, "Label3"), interval);
         const QStringList memo = MemoLines(form, "Memo3");
         QCOMPARE(memo,
-            ToStringList(quilvar::DelayedInterestMemoLines(amount.toStdString(), Core(start), Core(end))));
+            ToStringList(
+                quilvar::DelayedInterestMemoLines(amount.toStdString(), ToCoreDate(start), ToCoreDate(end))));
         QCOMPARE(memo.value(2), days);
         QCOMPARE(memo.value(5), interest);
         QVERIFY(fixture.platform.errors.isEmpty());
@@ -190,7 +186,7 @@ private slots:
         const QStringList memo = MemoLines(form, "Memo4");
         QCOMPARE(memo,
             ToStringList(quilvar::AgreedRateMemoLines("100000", rate.toStdString(),
-                static_cast<quilvar::DamagesRateOption>(coreOption), Core(start), Core(end))));
+                static_cast<quilvar::DamagesRateOption>(coreOption), ToCoreDate(start), ToCoreDate(end))));
         QCOMPARE(memo.last(), result);
         QVERIFY(fixture.platform.errors.isEmpty());
     }
@@ -223,7 +219,7 @@ private slots:
         TypeAmount(form, QStringLiteral("100000"));
         QCOMPARE(LabelText(form, "jiange"), QStringLiteral("间隔： 1年11个月30天"));
         const auto benchmarkMemo = [](QDate start, QDate end) {
-            return ToStringList(quilvar::BenchmarkMemoLines("100000", Core(start), Core(end)));
+            return ToStringList(quilvar::BenchmarkMemoLines("100000", ToCoreDate(start), ToCoreDate(end)));
         };
         QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2014, 1, 1), QDate(2015, 12, 31)));
         QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：11638.61"));

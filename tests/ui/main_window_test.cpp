@@ -121,9 +121,7 @@ private slots:
 
         fixture.window->close();
         QCOMPARE(QDir(fixture.settings.path()).entryList(QDir::Files), QStringList { "set2" });
-        QFile file(fixture.SettingsPath("set2"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("[QDV]\nlihun=80\nRenge=200\n"));
+        QCOMPARE(ReadFile(fixture.SettingsPath("set2")), QByteArray("[QDV]\nlihun=80\nRenge=200\n"));
     }
 
     void theDecreeTabShowsTheWholeText()

@@ -67,9 +67,9 @@ void FeeAllocationDialog::EnsureBuilt()
 {
     if (rowsBox_ != nullptr)
         return;
-    amountCaption_ = AddLabel(this, "Label3", QStringLiteral("标的金额"), QRect(20, 12, 74, 28));
+    AddLabel(this, "Label3", QStringLiteral("标的金额"), QRect(20, 12, 74, 28));
     amountLabel_ = AddLabel(this, "LBD", QStringLiteral("LBD"), QRect(98, 12, 150, 28));
-    feeCaption_ = AddLabel(this, "Label1", QStringLiteral("诉讼费"), QRect(262, 12, 56, 28));
+    AddLabel(this, "Label1", QStringLiteral("诉讼费"), QRect(262, 12, 56, 28));
     feeLabel_ = AddLabel(this, "LQDV", QStringLiteral("LQDV"), QRect(322, 12, 134, 28));
     for (QLabel* value : { amountLabel_, feeLabel_ }) {
         QFont bold = value->font();

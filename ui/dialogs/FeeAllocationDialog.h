@@ -65,9 +65,7 @@ private:
     double fee_ = 0;
     double amount_ = 0;
 
-    QLabel* amountCaption_ = nullptr;
     QLabel* amountLabel_ = nullptr;
-    QLabel* feeCaption_ = nullptr;
     QLabel* feeLabel_ = nullptr;
     QGroupBox* rowsBox_ = nullptr;
     std::array<QLineEdit*, 4> rows_ {};

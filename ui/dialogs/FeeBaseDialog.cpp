@@ -50,12 +50,12 @@ void FeeBaseDialog::EnsureBuilt()
     basesBox_->setObjectName(QStringLiteral("GroupBox1"));
     basesBox_->setGeometry(16, 12, 286, 134);
 
-    divorceCaption_ = AddLabel(basesBox_, "Label1", QStringLiteral("离婚案件"), QRect(14, 28, 92, 26));
+    AddLabel(basesBox_, "Label1", QStringLiteral("离婚案件"), QRect(14, 28, 92, 26));
     divorceEdit_ = AddEdit(basesBox_, "Edit1", QStringLiteral("50"), QRect(112, 26, 78, 28));
-    divorceRange_ = AddLabel(basesBox_, "Label3", QStringLiteral("(50-300)"), QRect(198, 28, 82, 26));
-    personalityCaption_ = AddLabel(basesBox_, "Label2", QStringLiteral("人格权侵权"), QRect(14, 82, 92, 26));
+    AddLabel(basesBox_, "Label3", QStringLiteral("(50-300)"), QRect(198, 28, 82, 26));
+    AddLabel(basesBox_, "Label2", QStringLiteral("人格权侵权"), QRect(14, 82, 92, 26));
     personalityEdit_ = AddEdit(basesBox_, "Edit2", QStringLiteral("100"), QRect(112, 80, 78, 28));
-    personalityRange_ = AddLabel(basesBox_, "Label4", QStringLiteral("(100-500)"), QRect(198, 82, 82, 26));
+    AddLabel(basesBox_, "Label4", QStringLiteral("(100-500)"), QRect(198, 82, 82, 26));
     setTabOrder(personalityEdit_, divorceEdit_);
 
     saveCommand_ = AddCommand(this, "SpeedButton1", QStringLiteral("确定修改"), QRect(40, 164, 104, 34));

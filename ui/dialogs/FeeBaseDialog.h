@@ -38,11 +38,7 @@ private:
     EventRunner runner_;
 
     QGroupBox* basesBox_ = nullptr;
-    QLabel* divorceCaption_ = nullptr;
-    QLabel* divorceRange_ = nullptr;
     QLineEdit* divorceEdit_ = nullptr;
-    QLabel* personalityCaption_ = nullptr;
-    QLabel* personalityRange_ = nullptr;
     QLineEdit* personalityEdit_ = nullptr;
     QToolButton* saveCommand_ = nullptr;
     QToolButton* backCommand_ = nullptr;

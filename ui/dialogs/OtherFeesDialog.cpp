@@ -89,8 +89,6 @@ void OtherFeesDialog::EnsureBuilt()
                 copyText_(fee->text());
         });
         rows_->addWidget(fee, line, kFee);
-        names_.push_back(name);
-        standards_.push_back(standard);
         fees_.push_back(fee);
     }
     scroll_ = new QScrollArea;
@@ -102,10 +100,7 @@ void OtherFeesDialog::EnsureBuilt()
     rangeNote_ = new QLabel(FromStd(fees.rangeNote));
     rangeNote_->setWordWrap(true);
     layout->addWidget(rangeNote_);
-    QStringList rules { QStringLiteral("收费的减免与计算：") };
-    for (std::string_view rule : fees.rules)
-        rules << QStringLiteral("· ") + FromStd(rule);
-    rules_ = new QLabel(rules.join(QLatin1Char('\n')));
+    rules_ = new QLabel(FromStd(quilvar::OtherFeeRulesText(fees)));
     rules_->setObjectName(QStringLiteral("OtherFeesRules"));
     rules_->setWordWrap(true);
     layout->addWidget(rules_);

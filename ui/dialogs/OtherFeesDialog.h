@@ -35,8 +35,6 @@ private:
     QLabel* amountNote_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QGridLayout* rows_ = nullptr;
-    std::vector<QLabel*> names_;
-    std::vector<QLabel*> standards_;
     std::vector<ResultSlot*> fees_;
     QLabel* rangeNote_ = nullptr;
     QLabel* rules_ = nullptr;

@@ -85,18 +85,15 @@ void AcceptanceFeeTab::Build()
     allocationHint_ = AddLabel(panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"),
         QRect(18, 240, 400, 22));
     SetTextColor(allocationHint_, Qt::gray);
-    otherFeesCommand_ = AddOtherFeesCommand(
-        panel_, "OtherFeesTabSheet1", context_, this, [this] { requests_.otherFees(); });
-    sheetCommand_ = AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
+    AddOtherFeesCommand(panel_, "OtherFeesTabSheet1", context_, this, [this] { requests_.otherFees(); });
+    AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
         const std::string amountText = context_.amount.Text();
         const quilvar::FeeBases bases = quilvar::ReadFeeBases(feeBaseFile_);
-        return quilvar::AcceptanceFeeSheet(
-            { .amountText = amountText,
-                .divorceBase = bases.divorce,
-                .personalityBase = bases.personality,
-                .scope = halfOption_->isChecked() ? quilvar::FeeScope::Half : quilvar::FeeScope::Full,
-                .mode
-                = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital },
+        return quilvar::AcceptanceFeeSheet({ .amountText = amountText,
+                                               .divorceBase = bases.divorce,
+                                               .personalityBase = bases.personality,
+                                               .scope = Scope(),
+                                               .mode = Mode() },
             ToCoreDate(context_.today));
     });
 }
@@ -122,6 +119,16 @@ quilvar::FeeBases AcceptanceFeeTab::ShowFeeBases()
     return bases;
 }
 
+quilvar::FeeScope AcceptanceFeeTab::Scope() const
+{
+    return halfOption_->isChecked() ? quilvar::FeeScope::Half : quilvar::FeeScope::Full;
+}
+
+quilvar::DisplayMode AcceptanceFeeTab::Mode() const
+{
+    return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+}
+
 void AcceptanceFeeTab::Recalculate()
 {
     context_.amount.Focus();
@@ -129,13 +136,11 @@ void AcceptanceFeeTab::Recalculate()
     const std::optional<double> amount = context_.amount.ReadFeeAmount();
     if (!amount)
         return;
-    const bool half = halfOption_->isChecked();
-    const quilvar::AcceptanceFees fees = quilvar::ComputeAcceptanceFees(
-        *amount, bases.divorce, bases.personality, half ? quilvar::FeeScope::Half : quilvar::FeeScope::Full);
+    const quilvar::AcceptanceFees fees
+        = quilvar::ComputeAcceptanceFees(*amount, bases.divorce, bases.personality, Scope());
     requests_.feesShown(fees);
-    halfWatermark_->setVisible(half);
-    const auto mode
-        = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+    halfWatermark_->setVisible(halfOption_->isChecked());
+    const quilvar::DisplayMode mode = Mode();
     propertyFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.property, mode)));
     divorceFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.divorce, mode)));
     personalityFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.personality, mode)));

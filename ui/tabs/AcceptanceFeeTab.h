@@ -45,6 +45,8 @@ public:
 private:
     void Build() override;
     void Recalculate() override;
+    quilvar::FeeScope Scope() const; // as the "全额"/"减半" choice says
+    quilvar::DisplayMode Mode() const; // as the "小写"/"大写" choice says
     void EditFeeBases();
     QToolButton* AddRowName(const char* name, const QString& caption, int top);
 
@@ -69,6 +71,4 @@ private:
     ResultSlot* divorceFeeSlot_ = nullptr;
     ResultSlot* personalityFeeSlot_ = nullptr;
     QLabel* allocationHint_ = nullptr;
-    QToolButton* otherFeesCommand_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

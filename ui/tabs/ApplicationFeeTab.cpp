@@ -39,12 +39,9 @@ void ApplicationFeeTab::Build()
     executionFeeSlot_ = AddResultSlot(panel_, "SpeedButton4", executionRow_, 66, context_);
     preservationFeeSlot_ = AddResultSlot(panel_, "SpeedButton7", preservationRow_, 120, context_);
     paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174, context_);
-    otherFeesCommand_
-        = AddOtherFeesCommand(panel_, "OtherFeesTabSheet5", context_, this, [this] { openOtherFees_(); });
-    sheetCommand_ = AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
-        return quilvar::ApplicationFeeSheet(context_.amount.Text(),
-            digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital,
-            ToCoreDate(context_.today));
+    AddOtherFeesCommand(panel_, "OtherFeesTabSheet5", context_, this, [this] { openOtherFees_(); });
+    AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
+        return quilvar::ApplicationFeeSheet(context_.amount.Text(), Mode(), ToCoreDate(context_.today));
     });
 }
 
@@ -56,6 +53,11 @@ QLabel* ApplicationFeeTab::AddRowName(const char* name, const QString& caption, 
     return label;
 }
 
+quilvar::DisplayMode ApplicationFeeTab::Mode() const
+{
+    return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+}
+
 void ApplicationFeeTab::Recalculate()
 {
     context_.amount.Focus();
@@ -63,8 +65,7 @@ void ApplicationFeeTab::Recalculate()
     if (!amount)
         return;
     const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(*amount);
-    const auto mode
-        = digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
+    const quilvar::DisplayMode mode = Mode();
     executionFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.execution, mode)));
     preservationFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.preservation, mode)));
     paymentOrderFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.paymentOrder, mode)));

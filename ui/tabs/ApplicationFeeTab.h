@@ -3,6 +3,7 @@
 // for a payment order, in digits or in capital numerals.
 #pragma once
 
+#include "core/fees.h"
 #include "ui/tabs/TabPage.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ public:
 private:
     void Build() override;
     void Recalculate() override;
+    quilvar::DisplayMode Mode() const; // as the "小写"/"大写" choice says
     QLabel* AddRowName(const char* name, const QString& caption, int top);
 
     TabContext& context_;
@@ -38,6 +40,4 @@ private:
     ResultSlot* executionFeeSlot_ = nullptr;
     ResultSlot* preservationFeeSlot_ = nullptr;
     ResultSlot* paymentOrderFeeSlot_ = nullptr;
-    QToolButton* otherFeesCommand_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

@@ -36,7 +36,7 @@ QRadioButton* DamagesTab::AddRateOption(const char* name, const QString& caption
 void DamagesTab::Build()
 {
     panel_ = AddTabPanel(Page(), "Panel9");
-    optionsCaption_ = AddLabel(panel_, "Label27", QStringLiteral("利率选项:"), QRect(10, 10, 66, 22));
+    AddLabel(panel_, "Label27", QStringLiteral("利率选项:"), QRect(10, 10, 66, 22));
     perDayOption_ = AddRateOption("RadioButton1", QStringLiteral("日利率"), QRect(78, 8, 70, 24));
     perMonthOption_ = AddRateOption("RadioButton2", QStringLiteral("月利率"), QRect(148, 8, 70, 24));
     perYearOption_ = AddRateOption("RadioButton3", QStringLiteral("年利率"), QRect(218, 8, 70, 24));
@@ -45,7 +45,7 @@ void DamagesTab::Build()
     perDayOption_->setChecked(true);
     rateEdit_ = AddEdit(panel_, "Edit4", QString(), QRect(490, 6, 90, 28));
     rateEdit_->setAccessibleName(QStringLiteral("约定利率"));
-    percentSign_ = AddLabel(panel_, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
+    AddLabel(panel_, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
 
     period_ = AddPeriodPickers(
         panel_, { "Label15", "DateTimePicker2", "Label16", "DateTimePicker3" }, 42, context_.today);
@@ -60,7 +60,7 @@ void DamagesTab::Build()
     clearCommand_->setText(QStringLiteral("清空"));
     clearCommand_->setVisible(false);
     runner_.Connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
-    sheetCommand_ = AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
+    AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
         return quilvar::DamagesSheet(context_.amount.Text(), ToStd(rateEdit_->text()), AgreedRate(),
             ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()), ToCoreDate(context_.today));
     });

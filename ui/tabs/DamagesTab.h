@@ -31,16 +31,13 @@ private:
     TabContext& context_;
 
     QFrame* panel_ = nullptr;
-    QLabel* optionsCaption_ = nullptr;
     QRadioButton* perDayOption_ = nullptr;
     QRadioButton* perMonthOption_ = nullptr;
     QRadioButton* perYearOption_ = nullptr;
     QRadioButton* benchmarkOption_ = nullptr;
     QLineEdit* rateEdit_ = nullptr;
-    QLabel* percentSign_ = nullptr;
     PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QToolButton* clearCommand_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

@@ -42,15 +42,13 @@ QLabel* DateTab::AddCaption(const char* name, const QString& text, const QFont& 
 void DateTab::Build()
 {
     panel_ = AddTabPanel(Page(), "Panel1");
-    startCaption_
-        = AddCaption("Label7", QStringLiteral("起始日(从第二日起计)"), SongFont(13), QRect(16, 8, 170, 20));
+    AddCaption("Label7", QStringLiteral("起始日(从第二日起计)"), SongFont(13), QRect(16, 8, 170, 20));
     startPicker_ = MakeDatePicker(panel_, "fromCalendar", context_.today);
     startPicker_->setFont(SongFont(13, true));
     startPicker_->setGeometry(16, 30, 150, 30);
     startPicker_->setAccessibleName(QStringLiteral("起始日"));
 
-    dayCountCaption_
-        = AddCaption("Label5", QStringLiteral("间隔总天数"), SongFont(15, true), QRect(232, 8, 120, 20));
+    AddCaption("Label5", QStringLiteral("间隔总天数"), SongFont(15, true), QRect(232, 8, 120, 20));
     dayCountEdit_ = AddEdit(panel_, "Edit2", QStringLiteral("0"), QRect(232, 28, 104, 34));
     dayCountEdit_->setFont(SongFont(21, true));
     dayCountEdit_->setAccessibleName(QStringLiteral("间隔总天数"));
@@ -58,7 +56,7 @@ void DateTab::Build()
     dayCountArrows_->setObjectName(QStringLiteral("UpDown1"));
     dayCountArrows_->setGeometry(337, 28, 18, 34);
 
-    deadlineCaption_ = AddCaption("Label9", QStringLiteral("截止日"), SongFont(13), QRect(440, 8, 120, 20));
+    AddCaption("Label9", QStringLiteral("截止日"), SongFont(13), QRect(440, 8, 120, 20));
     deadlinePicker_ = MakeDatePicker(panel_, "GGdate", context_.today);
     deadlinePicker_->setFont(SongFont(13, true));
     deadlinePicker_->setGeometry(440, 30, 150, 30);
@@ -113,10 +111,10 @@ void DateTab::Build()
     context_.runner.Connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
     context_.runner.Connect(importCommand_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
     context_.runner.Connect(fileNotice_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
-    sheetCommand_ = AddSheetCommand(panel_, QRect(362, 32, 72, 26), context_, this, [this] {
+    AddSheetCommand(panel_, QRect(362, 32, 72, 26), context_, this, [this] {
+        const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
         return quilvar::DeadlineSheet(ToCoreDate(startPicker_->date()), ToStd(dayCountEdit_->text()),
-            ReadDateList(quilvar::kDayOffSection), ReadDateList(quilvar::kWorkingDaySection),
-            ToCoreDate(context_.today));
+            lists.daysOff, lists.workingDays, ToCoreDate(context_.today));
     });
 }
 
@@ -140,11 +138,6 @@ void DateTab::BuildCalendar()
         child->setFocusPolicy(Qt::NoFocus);
 }
 
-std::vector<std::string> DateTab::ReadDateList(std::string_view section) const
-{
-    return holidayFile_.ReadList(section);
-}
-
 void DateTab::ComputeDeadline()
 {
     if (dayCountEdit_->text().isEmpty()) {
@@ -154,8 +147,9 @@ void DateTab::ComputeDeadline()
     note_->clear();
     try {
         const int days = quilvar::ParseWholeNumber(ToStd(dayCountEdit_->text()));
-        const auto deadline = quilvar::ComputeDeadline(ToCoreDate(startPicker_->date()), days,
-            ReadDateList(quilvar::kDayOffSection), ReadDateList(quilvar::kWorkingDaySection));
+        const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
+        const auto deadline = quilvar::ComputeDeadline(
+            ToCoreDate(startPicker_->date()), days, lists.daysOff, lists.workingDays);
         if (!deadline)
             throw quilvar::ConversionError("deadline out of range");
         SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));

@@ -48,19 +48,15 @@ private:
     void ImportHolidays();
     // The line pointing to the holiday dialog while the file has entries its reading skips.
     void ShowFileNotice();
-    std::vector<std::string> ReadDateList(std::string_view section) const;
 
     TabContext& context_;
     const quilvar::IniFile& holidayFile_;
     std::function<void()> importHolidays_;
 
     QFrame* panel_ = nullptr;
-    QLabel* startCaption_ = nullptr;
     QDateEdit* startPicker_ = nullptr;
-    QLabel* dayCountCaption_ = nullptr;
     QLineEdit* dayCountEdit_ = nullptr;
     UpDownArrows* dayCountArrows_ = nullptr;
-    QLabel* deadlineCaption_ = nullptr;
     QDateEdit* deadlinePicker_ = nullptr;
     QLabel* span_ = nullptr;
     QLabel* weekday_ = nullptr;
@@ -70,5 +66,4 @@ private:
     QToolButton* importCommand_ = nullptr;
     QLabel* rollOver_ = nullptr;
     QToolButton* fileNotice_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

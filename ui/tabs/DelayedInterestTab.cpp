@@ -29,7 +29,7 @@ void DelayedInterestTab::Build()
     interval_ = AddLabel(panel_, "Label3", QString(), QRect(414, 12, 188, 22));
     memo_ = AddMemo(panel_, "Memo3", QRect(6, 44, 595, 204), 15);
     SetLines(memo_, quilvar::DelayedInterestExplanationLines());
-    sheetCommand_ = AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
+    AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
         return quilvar::DelayedInterestSheet(context_.amount.Text(), ToCoreDate(period_.start->date()),
             ToCoreDate(period_.end->date()), ToCoreDate(context_.today));
     });

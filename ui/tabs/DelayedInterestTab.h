@@ -28,5 +28,4 @@ private:
     PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

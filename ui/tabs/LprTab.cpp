@@ -62,12 +62,8 @@ void LprTab::Build()
 
     totalCaption_ = AddCaption("LprTotalCaption", QStringLiteral("利息合计(元)"), QRect(12, 104, 110, 28));
     totalCaption_->setFont(SongFont(15, true));
-    total_ = new ResultSlot(totalCaption_, panel_);
-    total_->setObjectName(QStringLiteral("LprTotal"));
-    total_->setGeometry(124, 100, 300, 34);
-    total_->setAccessibleName(totalCaption_->text());
-    runner_.Connect(total_, &QToolButton::clicked, this, [this] { context_.copyText(total_->text()); });
-    sheetCommand_ = AddSheetCommand(panel_, QRect(520, 104, 80, 26), context_, this, [this] {
+    total_ = AddResultSlot(panel_, "LprTotal", totalCaption_, QRect(124, 100, 300, 34), context_);
+    AddSheetCommand(panel_, QRect(520, 104, 80, 26), context_, this, [this] {
         quilvar::SheetOutcome outcome;
         WithInput([&](const quilvar::LprTabInput& input) {
             outcome = quilvar::LprInterestSheet(input, ToCoreDate(context_.today));
@@ -120,7 +116,7 @@ void LprTab::BuildOptions()
     fixedAt_ = MakeDatePicker(panel_, "LprFixedAt", context_.today);
     fixedAt_->setGeometry(164, 72, 120, 28);
     fixedAt_->setAccessibleName(QStringLiteral("固定利率日"));
-    fixedAtCaption_ = AddCaption("LprFixedAtCaption", QStringLiteral("的利率"), QRect(288, 76, 46, 22));
+    AddCaption("LprFixedAtCaption", QStringLiteral("的利率"), QRect(288, 76, 46, 22));
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->addButton(floating_);
     modeGroup_->addButton(fixed_);
@@ -144,8 +140,7 @@ void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& u
     const quilvar::LprFileReading file = quilvar::ReadLprFile(lprFile_);
     const std::string amountText = context_.amount.Text();
     const std::string multiplierText = ToStd(multiplier_->currentText());
-    const std::u8string path = lprFile_.Path().u8string();
-    const std::string filePath(path.begin(), path.end());
+    const std::string filePath = quilvar::PathText(lprFile_.Path());
     quilvar::LprTabInput input;
     input.amountText = amountText;
     input.multiplierText = multiplierText;

@@ -57,7 +57,6 @@ private:
     QRadioButton* floating_ = nullptr;
     QRadioButton* fixed_ = nullptr;
     QDateEdit* fixedAt_ = nullptr;
-    QLabel* fixedAtCaption_ = nullptr;
     QButtonGroup* yearGroup_ = nullptr;
     QRadioButton* year365_ = nullptr;
     QRadioButton* year360_ = nullptr;
@@ -65,5 +64,4 @@ private:
     QLabel* totalCaption_ = nullptr;
     ResultSlot* total_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
-    QToolButton* sheetCommand_ = nullptr;
 };

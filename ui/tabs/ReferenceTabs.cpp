@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ReferenceTabs.h"
 
+#include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/Fonts.h"
 
@@ -121,34 +122,31 @@ void DecreeTab::Shown()
         Load();
 }
 
-AboutTab::AboutTab(QWidget* page, std::function<void()> showNotices)
+AboutTab::AboutTab(QWidget* page, EventRunner& runner, std::function<void()> showNotices)
     : TabPage(page)
+    , runner_(runner)
     , showNotices_(std::move(showNotices))
 {
 }
 
 void AboutTab::Build()
 {
-    caption_ = AddLabel(Page(), "Label36", QStringLiteral("版本更新历史"), QRect(12, 8, 200, 20));
-    caption_->setFont(SongFont(13, true));
-    history_ = new QPlainTextEdit(Page());
-    history_->setObjectName(QStringLiteral("Memo6"));
-    history_->setReadOnly(true);
-    history_->setFrameShape(QFrame::NoFrame);
-    history_->setBackgroundRole(QPalette::Button);
-    history_->viewport()->setBackgroundRole(QPalette::Button);
+    QLabel* caption = AddLabel(Page(), "Label36", QStringLiteral("版本更新历史"), QRect(12, 8, 200, 20));
+    caption->setFont(SongFont(13, true));
     const QSize area = TabControlSize(Page());
-    history_->setGeometry(12, 32, area.width() - 30, area.height() - 70);
-    history_->setAccessibleName(QStringLiteral("版本更新历史"));
-    history_->setPlainText(VersionHistoryText());
+    QPlainTextEdit* history
+        = AddMemo(Page(), "Memo6", QRect(12, 32, area.width() - 30, area.height() - 70), 12);
+    history->setFrameShape(QFrame::NoFrame);
+    history->setAccessibleName(QStringLiteral("版本更新历史"));
+    history->setPlainText(VersionHistoryText());
 
-    noticesLink_ = new QToolButton(Page());
-    noticesLink_->setObjectName(QStringLiteral("NoticesLink"));
-    noticesLink_->setText(QStringLiteral("第三方组件说明"));
-    noticesLink_->setAutoRaise(true);
-    noticesLink_->setCursor(Qt::PointingHandCursor);
-    noticesLink_->setToolTip(QStringLiteral("本程序使用的第三方软件及其许可证"));
-    SetTextColor(noticesLink_, Qt::darkBlue);
-    noticesLink_->setGeometry(TabControlSize(Page()).width() - 150, 6, 130, 24);
-    connect(noticesLink_, &QToolButton::clicked, this, [this] { showNotices_(); });
+    auto* noticesLink = new QToolButton(Page());
+    noticesLink->setObjectName(QStringLiteral("NoticesLink"));
+    noticesLink->setText(QStringLiteral("第三方组件说明"));
+    noticesLink->setAutoRaise(true);
+    noticesLink->setCursor(Qt::PointingHandCursor);
+    noticesLink->setToolTip(QStringLiteral("本程序使用的第三方软件及其许可证"));
+    SetTextColor(noticesLink, Qt::darkBlue);
+    noticesLink->setGeometry(area.width() - 150, 6, 130, 24);
+    runner_.Connect(noticesLink, &QToolButton::clicked, this, [this] { showNotices_(); });
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class EventRunner;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -46,14 +47,12 @@ private:
 class AboutTab final : public TabPage {
     Q_OBJECT
 public:
-    // showNotices opens the third-party notices.
-    AboutTab(QWidget* page, std::function<void()> showNotices);
+    // showNotices opens the third-party notices; it runs through the runner.
+    AboutTab(QWidget* page, EventRunner& runner, std::function<void()> showNotices);
 
 private:
     void Build() override;
 
+    EventRunner& runner_;
     std::function<void()> showNotices_;
-    QLabel* caption_ = nullptr;
-    QPlainTextEdit* history_ = nullptr;
-    QToolButton* noticesLink_ = nullptr;
 };

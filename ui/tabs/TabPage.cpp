@@ -56,9 +56,15 @@ void CalculatorTab::RunCommand()
 
 ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context)
 {
+    return AddResultSlot(panel, name, rowName, QRect(236, top, 336, 34), context);
+}
+
+ResultSlot* AddResultSlot(
+    QWidget* panel, const char* name, QWidget* rowName, QRect geometry, TabContext& context)
+{
     auto* slot = new ResultSlot(rowName, panel);
     slot->setObjectName(QString::fromLatin1(name));
-    slot->setGeometry(236, top, 336, 34);
+    slot->setGeometry(geometry);
     slot->setAccessibleName(rowName->property("text").toString());
     context.runner.Connect(
         slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });

@@ -74,8 +74,11 @@ private:
     QPushButton* command_;
 };
 
-// A result slot of a fee tab beside its row's name; a click copies the result shown.
+// A result slot beside its row's name, a fee tab's 336 x 34 at its row's top; a click copies the
+// result shown.
 ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context);
+ResultSlot* AddResultSlot(
+    QWidget* panel, const char* name, QWidget* rowName, QRect geometry, TabContext& context);
 
 // The small command under a fee tab's rows that opens "其他收费标准".
 QToolButton* AddOtherFeesCommand(

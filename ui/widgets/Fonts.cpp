@@ -68,11 +68,6 @@ QFont SongFont(int pixelSize, bool bold)
     return FontOf(SongFamilies(), pixelSize, bold, QFont::PreferDefault);
 }
 
-QFont HeiFont(int pixelSize, bool bold)
-{
-    return FontOf(HeiFamilies(), pixelSize, bold, QFont::PreferDefault);
-}
-
 QFont SongCaptionFont(int pixelSize, bool bold)
 {
     return FontOf(SongFamilies(), pixelSize, bold, QFont::PreferNoShaping);

@@ -7,12 +7,12 @@
 class QColor;
 class QWidget;
 
-// 宋体 and 黑体 where they exist (Windows), Noto CJK elsewhere.
+// 宋体 where it exists (Windows), Noto Serif CJK elsewhere.
 QFont SongFont(int pixelSize, bool bold = false);
-QFont HeiFont(int pixelSize, bool bold = false);
-// The same faces for text of Chinese, digits and signs only, such as the fixed captions: drawn
-// without OpenType shaping, whose large tables in the CJK fonts are costly to load at start.
-// Such text comes out the same either way; Latin letters would lose their kerning.
+// For fixed captions: the same Song face, or 黑体 (Noto Sans CJK off Windows), drawn without
+// OpenType shaping, whose large tables in the CJK fonts are costly to load at start. The
+// captions come out the same either way; Latin letters in running text would lose their
+// kerning.
 QFont SongCaptionFont(int pixelSize, bool bold = false);
 QFont HeiCaptionFont(int pixelSize, bool bold = false);
 // The main window's font, which its bands and first tab show.
