@@ -122,15 +122,22 @@ std::string Joined(const std::vector<std::string>& terms, std::string_view separ
     return text;
 }
 
-// The total under a list of rounded items. A total added up from unrounded items can miss
-// the sum of the items as shown by a fen or so; the note then says why.
-std::vector<std::string> SumNotes(const std::vector<std::string>& terms, const std::string& total)
+// The sum in fen of "0.00" texts; nothing when one of them is not such a text.
+std::optional<long long> FenSum(std::span<const std::string> terms)
 {
     std::optional<long long> sum = 0;
     for (const std::string& term : terms) {
         const std::optional<long long> fen = FenOf(term);
         sum = sum && fen ? std::optional<long long>(*sum + *fen) : std::nullopt;
     }
+    return sum;
+}
+
+// The total under a list of rounded items. A total added up from unrounded items can miss
+// the sum of the items as shown by a fen or so; the note then says why.
+std::vector<std::string> SumNotes(const std::vector<std::string>& terms, const std::string& total)
+{
+    const std::optional<long long> sum = FenSum(terms);
     const std::optional<long long> totalFen = FenOf(total);
     if (sum && totalFen && *sum != *totalFen) {
         return { "合计：" + total,
@@ -740,11 +747,7 @@ SheetOutcome FeeAllocationSheet(const FeeAllocationSheetInput& input, Date madeO
         table.rows.push_back({ "第" + std::to_string(row + 1) + "项", Trimmed(input.rowTexts[row]),
             FormatFixed2(static_cast<long double>(portions[row]) / amount * 100) + "%", shares[row] });
     }
-    std::optional<long long> sum = 0;
-    for (const std::string& share : shares) {
-        const std::optional<long long> fen = FenOf(share);
-        sum = sum && fen ? std::optional<long long>(*sum + *fen) : std::nullopt;
-    }
+    const std::optional<long long> sum = FenSum(shares);
     table.rows.push_back({ "合计", Trimmed(input.amountText), "", sum ? FenText(*sum) : "" });
     working.table = std::move(table);
     working.notes.push_back(summary);

@@ -1,21 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/calendar.h"
 
+#include <algorithm>
+
 namespace quilvar {
 namespace {
-
-int YearOf(Date date)
-{
-    return static_cast<int>(date.year());
-}
-int MonthOf(Date date)
-{
-    return static_cast<int>(static_cast<unsigned>(date.month()));
-}
-int DayOf(Date date)
-{
-    return static_cast<int>(static_cast<unsigned>(date.day()));
-}
 
 // Appends a non-negative number with leading zeros to the width; these texts are built
 // for every segment of every keystroke, so no temporary strings.
@@ -49,6 +38,34 @@ std::string DateText(Date date, const char* separator)
 }
 
 } // namespace
+
+std::optional<Date> DateOfDigits(std::string_view digits)
+{
+    if (digits.size() != 8 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto number = [digits](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (const char c : digits.substr(at, length))
+            value = value * 10 + (c - '0');
+        return value;
+    };
+    return MakeDate(number(0, 4), number(4, 2), number(6, 2));
+}
+
+int YearOf(Date date)
+{
+    return static_cast<int>(date.year());
+}
+
+int MonthOf(Date date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.month()));
+}
+
+int DayOf(Date date)
+{
+    return static_cast<int>(static_cast<unsigned>(date.day()));
+}
 
 bool YearIsLeap(int year)
 {

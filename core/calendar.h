@@ -7,7 +7,9 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quilvar {
 
@@ -31,11 +33,19 @@ constexpr Date MakeDate(int year, int month, int day)
         std::chrono::day { static_cast<unsigned>(day) } };
 }
 
+// The fields of a date as plain numbers.
+int YearOf(Date date);
+int MonthOf(Date date);
+int DayOf(Date date);
+
 // 0 for Monday ... 6 for Sunday.
 int WeekdayIndex(Date date);
 
 // "yyyyMMdd" and "yyyy-MM-dd" with leading zeros.
 std::string DateDigits(Date date);
+// The date that eight ASCII digits "yyyyMMdd" write, which may not be ok() (20150230);
+// nothing for any other text.
+std::optional<Date> DateOfDigits(std::string_view digits);
 std::string DateIso(Date date);
 
 // "2015年10月8日", as a judgment writes a date.

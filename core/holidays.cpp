@@ -347,16 +347,10 @@ constexpr bool RunsAreRealDatesInOrder()
 }
 static_assert(RunsAreRealDatesInOrder());
 
-int YearOf(Date date)
-{
-    return static_cast<int>(date.year());
-}
-
 // Month and day without leading zeros: "10月1日".
 std::string MonthDayText(Date date)
 {
-    return std::to_string(static_cast<unsigned>(date.month())) + "月"
-        + std::to_string(static_cast<unsigned>(date.day())) + "日";
+    return std::to_string(MonthOf(date)) + "月" + std::to_string(DayOf(date)) + "日";
 }
 
 // A list sorted for lookups: a list may hold every day of many years, and a roll-over
@@ -607,11 +601,10 @@ HolidayImportPlan PlanHolidayImport(
 
 DateEntryForm JudgeDateEntry(std::string_view entry)
 {
-    if (!IsNumberOfWidth(entry, 8, 8))
+    const std::optional<Date> date = DateOfDigits(entry);
+    if (!date)
         return DateEntryForm::NotEightDigits;
-    const Date date = MakeDate(
-        DigitsValue(entry.substr(0, 4)), DigitsValue(entry.substr(4, 2)), DigitsValue(entry.substr(6, 2)));
-    return date.ok() ? DateEntryForm::Date : DateEntryForm::ImpossibleDate;
+    return date->ok() ? DateEntryForm::Date : DateEntryForm::ImpossibleDate;
 }
 
 std::optional<std::string> DateEntryInDigits(std::string_view entry)

@@ -308,15 +308,10 @@ std::optional<long double> RateInText(std::string_view text)
 std::optional<std::string> EntryProblem(
     std::string_view key, std::string_view value, LprPublication& publication)
 {
-    if (key.size() != 8 || !std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; }))
+    const std::optional<Date> date = DateOfDigits(key);
+    if (!date)
         return "日期应为8位数字（年月日），如20261221";
-    const auto number = [&](std::size_t at, std::size_t length) {
-        int n = 0;
-        for (const char c : key.substr(at, length))
-            n = n * 10 + (c - '0');
-        return n;
-    };
-    publication.date = MakeDate(number(0, 4), number(4, 2), number(6, 2));
+    publication.date = *date;
     if (!publication.date.ok())
         return "不是真实的日期";
     if (publication.date < kFirstLprDay)

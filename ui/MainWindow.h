@@ -5,7 +5,7 @@
 // controls on its page, reads them, calls core and shows what core returns. The window
 // routes every change of the amount and every tab switch to the tab that is showing,
 // which recalculates through its hidden command button, so results follow each
-// keystroke. It also owns what the tabs share: the two settings files, the two dialogs,
+// keystroke. It also owns what the tabs share: the three settings files, the dialogs,
 // the acceptance fees last shown (which the fee allocation dialog starts from), and the
 // event runner through which every handler runs.
 #pragma once
@@ -53,7 +53,7 @@ QPoint OpeningPosition(QSize frameSize, QRect available);
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window and its two dialogs, which stay hidden until their commands.
+    // Builds the window and its dialogs, which stay hidden until their commands.
     MainWindow(Platform& platform, WindowEnvironment environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
