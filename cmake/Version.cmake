@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: Apache-2.0
 # The program's version as the rest of the build uses it: QUILVAR_VERSION ("16.0"), its
-# numeric parts, the four-part form a Windows VERSIONINFO resource wants, the release date
-# and the copyright line; and the header quilvar_version.h with the same as macros, for the
-# program (target quilvar_version) and for a resource script (#include "quilvar_version.h",
-# the directory is QUILVAR_GENERATED_DIR).
+# numeric parts, the four-part forms of a Windows VERSIONINFO resource ("16,0,0,0") and of
+# an installer ("16.0.0.0"), the release date and the copyright line; the header
+# quilvar_version.h with the version and copyright for the program (target
+# quilvar_version), and version.nsh for the installer, both in QUILVAR_GENERATED_DIR.
 
 set(QUILVAR_VERSION ${PROJECT_VERSION})
 set(QUILVAR_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
@@ -18,6 +18,7 @@ else()
     set(QUILVAR_VERSION_PATCH ${PROJECT_VERSION_PATCH})
 endif()
 set(QUILVAR_VERSION_RC "${QUILVAR_VERSION_MAJOR},${QUILVAR_VERSION_MINOR},${QUILVAR_VERSION_PATCH},0")
+set(QUILVAR_VERSION_FOUR "${QUILVAR_VERSION_MAJOR}.${QUILVAR_VERSION_MINOR}.${QUILVAR_VERSION_PATCH}.0")
 
 if(NOT QUILVAR_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
     message(FATAL_ERROR "QUILVAR_RELEASE_DATE must be YYYY-MM-DD, not '${QUILVAR_RELEASE_DATE}'")
@@ -47,5 +48,6 @@ set(QUILVAR_RELEASE_DATE_RFC5322 "${_weekday_name}, ${_day_text} ${_month_name} 
 
 set(QUILVAR_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quilvar_version.h.in ${QUILVAR_GENERATED_DIR}/quilvar_version.h @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.nsh.in ${QUILVAR_GENERATED_DIR}/version.nsh @ONLY)
 add_library(quilvar_version INTERFACE)
 target_include_directories(quilvar_version INTERFACE ${QUILVAR_GENERATED_DIR})

@@ -136,7 +136,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQUILVAR_BUILD_UI=ON -DQUILVAR_BUILD_TESTS=ON -DQUILVAR_BUILD_BENCH=OFF >"$build.configure.log" 2>&1 \
     || { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" --parallel "$jobs"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^!define VERSION "\(.*\)"$/\1/p' "$build/generated/version.nsh")
+[[ -n $version ]] || { echo "No version in $build/generated/version.nsh" >&2; exit 1; }
 phase "Quilvar and its tests built"
 
 # 3. The folder to ship: the program, every DLL it and its plugins import that is not
@@ -200,7 +201,7 @@ installer=$build/deploy/quilvar-$version-windows-x64.exe
     find . -type f | sed 's|^\./||; s|/|\\|g' | sort | sed 's|.*|    Delete "$INSTDIR\\&"|'
     find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g' | sort -r | sed 's|.*|    RMDir "$INSTDIR\\&"|'
 ) >"$build/deploy/uninstall-files.nsh"
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DFILES="$build/deploy" -DOUTFILE="$installer" \
+makensis -V2 -INPUTCHARSET UTF8 -DGENERATED="$build/generated" -DFILES="$build/deploy" -DOUTFILE="$installer" \
     "$repo/packaging/windows/quilvar.nsi"
 echo "Deployed $deploy ($(du -sh "$deploy" | cut -f1)); installer $installer ($(du -sh "$installer" | cut -f1))"
 phase "Deployed and packed"
@@ -301,6 +302,7 @@ run_test() {
 
 check "core tests" run_test timeout 600 wine bin/quilvar_core_tests.exe --gtest_brief=1
 check "settings tests" run_test timeout 600 wine bin/quilvar_settings_tests.exe --gtest_brief=1
+check "release tests" run_test timeout 300 wine bin/quilvar_release_tests.exe --gtest_brief=1
 # Once more with C:\ closed to new files, as it is to ordinary users of Windows 10 and 11.
 chmod a-w "$stage/tests/prefix/drive_c"
 check "settings place with C:\\ closed to new files" run_test env QUILVAR_TEST_DRIVE_CLOSED=1 \
@@ -354,7 +356,7 @@ first_paint() {
 check "the deployed program to its first paint" first_paint tests "$(windows_path "$stage/Quilvar")\\quilvar.exe"
 
 if [[ -n $screenshot ]]; then
-    QUILVAR_SETUP_EXTRA=imagemagick bash "$repo/scripts/setup.sh"
+    QUILVAR_SETUP_EXTRA="imagemagick x11-apps" bash "$repo/scripts/setup.sh"
     in_wine tests timeout 120 wine "$(windows_path "$stage/Quilvar")\\quilvar.exe" >/dev/null 2>&1 &
     window=
     for _ in $(seq 100); do

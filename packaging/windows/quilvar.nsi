@@ -1,7 +1,8 @@
 ; SPDX-License-Identifier: Apache-2.0
 ; The Windows installer of Quilvar, made by scripts/windows-build.sh:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=16.0 -DFILES=<deploy> -DOUTFILE=<installer> quilvar.nsi
-; FILES holds the deployed folder Quilvar/ and the two file lists made from it.
+;   makensis -INPUTCHARSET UTF8 -DGENERATED=<build>/generated -DFILES=<deploy> -DOUTFILE=<installer> quilvar.nsi
+; GENERATED holds version.nsh (the version and copyright, from cmake/Version.cmake); FILES the
+; deployed folder Quilvar/ and the two file lists made from it.
 ; Installs for every user into Program Files, with a Start-menu entry and an entry in the
 ; list of installed programs; /S installs or uninstalls silently. The user's settings
 ; files are the user's and are left where they are.
@@ -12,6 +13,7 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
+!include "${GENERATED}/version.nsh"
 !include "x64.nsh"
 
 !define PRODUCT "Quilvar"
@@ -23,12 +25,12 @@ OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Quilvar"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Quilvar ${VERSION}"
-VIProductVersion "${VERSION}.0.0"
+VIProductVersion "${VERSION_FOUR}"
 VIAddVersionKey /LANG=2052 "ProductName" "Quilvar"
 VIAddVersionKey /LANG=2052 "FileDescription" "Quilvar 诉讼费用计算器 安装程序"
 VIAddVersionKey /LANG=2052 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=2052 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=2052 "LegalCopyright" "Apache License 2.0"
+VIAddVersionKey /LANG=2052 "LegalCopyright" "${COPYRIGHT}, Apache License 2.0"
 
 !define MUI_ICON "${__FILEDIR__}/quilvar.ico"
 !define MUI_UNICON "${__FILEDIR__}/quilvar.ico"
