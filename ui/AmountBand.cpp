@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/AmountBand.h"
 
-#include "core/fees.h"
 #include "core/number_text.h"
-#include "core/numerals.h"
-#include "ui/platform/EventRunner.h"
-#include "ui/platform/Platform.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PlainFocusLineEdit.h"
@@ -22,16 +18,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <memory>
 
-AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Platform& platform)
-    : QObject(window)
-    , runner_(runner)
-    , platform_(platform)
+AmountBand::AmountBand(QRect geometry, QWidget* window)
+    : QWidget(window)
 {
-    band_ = new QFrame(window);
+    setGeometry(geometry);
+    band_ = new QFrame(this);
     band_->setObjectName(QStringLiteral("Panel6"));
-    band_->setGeometry(geometry);
+    band_->setGeometry(rect());
 
     caption_ = new QLabel(QStringLiteral("标的金额"), band_);
     caption_->setObjectName(QStringLiteral("Label33"));
@@ -45,9 +41,12 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
     entry_->setFont(SongFont(17, true));
     entry_->setGeometry(82, 5, 150, 28);
     entry_->setAccessibleName(QStringLiteral("标的金额"));
-    connect(entry_, &QLineEdit::textChanged, this, &AmountBand::changed);
+    connect(entry_, &QLineEdit::textChanged, this, [this] {
+        if (!dropping_)
+            emit changed();
+    });
     entry_->installEventFilter(this);
-    runner_.Connect(entry_, &QLineEdit::returnPressed, this, [this] {
+    connect(entry_, &QLineEdit::returnPressed, this, [this] {
         Clear();
         Focus();
     });
@@ -70,7 +69,7 @@ AmountBand::AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Pla
     calculatorIcon_->setGeometry(geometry.width() - 19 - 10, 7, 19, 24);
     calculatorIcon_->setCursor(Qt::PointingHandCursor);
     calculatorIcon_->setToolTip(QStringLiteral("打开计算器"));
-    runner_.Connect(calculatorIcon_, &ClickableLabel::clicked, this, [this] { platform_.StartCalculator(); });
+    connect(calculatorIcon_, &ClickableLabel::clicked, this, &AmountBand::calculatorRequested);
 }
 
 bool AmountBand::eventFilter(QObject* watched, QEvent* event)
@@ -155,37 +154,16 @@ void AmountBand::Focus()
 
 void AmountBand::Clear()
 {
-    runner_.SetText(entry_, QString());
+    entry_->setText(QString());
 }
 
-void AmountBand::ShowEcho(const std::string& capitalText)
+void AmountBand::DropAmount()
 {
-    echo_->setText(FromStd(capitalText));
+    const QScopedValueRollback dropping(dropping_, true);
+    entry_->setText(QString());
 }
 
-void AmountBand::EchoAmount(double amount)
+void AmountBand::ShowEcho(const QString& capitalText)
 {
-    ShowEcho(quilvar::AmountToCapitalText(amount));
-}
-
-void AmountBand::ClearEcho()
-{
-    echo_->clear();
-}
-
-std::optional<double> AmountBand::ReadFeeAmount()
-{
-    const std::string text = Text();
-    if (text.empty()) {
-        ClearEcho();
-        return std::nullopt;
-    }
-    if (const std::optional<double> amount = quilvar::ReadFeeAmount(text)) {
-        EchoAmount(*amount);
-        return amount;
-    }
-    // An amount a fee schedule cannot use is dropped without a word: emptying the entry
-    // runs the showing tab once more, which then clears the echo.
-    Clear();
-    return std::nullopt;
+    echo_->setText(capitalText);
 }

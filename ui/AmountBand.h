@@ -3,52 +3,47 @@
 // (Label24) and the calculator icon.
 //
 // Every calculator reads the amount afresh from here. A change of the text, typed or set
-// from code, is announced by changed() at once, so a calculator that empties the entry
-// runs the showing tab again inside its own run, as the window's dispatch expects. Enter
-// empties the entry.
+// from code, is announced by changed() at once, and the window recalculates the showing
+// tab. Enter empties the entry. An amount that a fee tab cannot use is dropped without a
+// word and without announcing the change: the tab that refused it has already shown the
+// empty amount.
 //
 // Full-width digits and points become ASCII as they are typed; a pasted amount also loses
 // thousands separators, the yen marks, a trailing 元 and the blanks at its ends, before
 // the entry's length limit applies. Typed ASCII reaches the entry untouched.
 #pragma once
 
-#include <QObject>
 #include <QRect>
-#include <optional>
+#include <QWidget>
 #include <string>
 
 class ClickableLabel;
-class EventRunner;
-class Platform;
 class PlainFocusLineEdit;
 class QFrame;
 class QLabel;
-class QWidget;
 
-class AmountBand : public QObject {
+// The band's frame Panel6 fills the widget; the widget itself has no name of its own.
+class AmountBand : public QWidget {
     Q_OBJECT
 public:
     // Builds the band along the top of the window, below the banner.
-    AmountBand(QWidget* window, QRect geometry, EventRunner& runner, Platform& platform);
+    AmountBand(QRect geometry, QWidget* window);
 
     QWidget* Entry() const;
     std::string Text() const; // as typed
 
     void Focus();
-    // Empties the entry; the change runs the showing tab again, and an error it ends with
-    // is raised here.
+    // Empties the entry; the change is announced as any other.
     void Clear();
-
-    void ShowEcho(const std::string& capitalText);
-    void EchoAmount(double amount);
-    void ClearEcho();
-
-    // The amount for the fee tabs: echoed and returned when it is a positive number;
-    // otherwise the entry is emptied without a word (an empty entry only clears the echo).
-    std::optional<double> ReadFeeAmount();
+    // Empties the entry without announcing the change.
+    void DropAmount();
+    // The amount in capital numerals beside the entry; empty clears it.
+    void ShowEcho(const QString& capitalText);
 
 signals:
     void changed();
+    // A click on the calculator icon.
+    void calculatorRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,8 +52,7 @@ private:
     // Inserts a pasted text, cleaned, in place of the selection.
     void Paste(const QString& text);
 
-    EventRunner& runner_;
-    Platform& platform_;
+    bool dropping_ = false;
     QFrame* band_ = nullptr;
     QLabel* caption_ = nullptr;
     PlainFocusLineEdit* entry_ = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/widgets/FixedTabWidget.h"
 #include "ui/widgets/Fonts.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -91,7 +92,6 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     : QWidget(parent)
     , platform_(platform)
     , environment_(std::move(environment))
-    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
     , holidayFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kHolidayFileName))
     , feeBaseFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kFeeBaseFileName))
     , lprFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kLprFileName))
@@ -114,25 +114,22 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     {
         const ApplicationFontWhileBuilding windowFace(font());
         BuildBanner();
-        amountBand_ = new AmountBand(
-            this, QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), runner_, platform_);
-        runner_.Connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
-        tabContext_.emplace(TabContext { platform_, runner_, *amountBand_, environment_.today,
-            [this](const QString& text) { CopyText(text); },
-            [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); } });
+        amountBand_ = new AmountBand(QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), this);
+        connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
+        connect(amountBand_, &AmountBand::calculatorRequested, this, [this] { platform_.StartCalculator(); });
         BuildPages();
         BuildStatusBand();
     }
 
     feeBaseDialog_ = new FeeBaseDialog(platform_, feeBaseFile_, this);
-    feeAllocationDialog_ = new FeeAllocationDialog(
-        platform_, [this](const quilvar::SheetOutcome& outcome) { ShowSheet(outcome); }, environment_.today,
-        this);
-    otherFeesDialog_ = new OtherFeesDialog([this](const QString& text) { CopyText(text); }, this);
+    feeAllocationDialog_ = new FeeAllocationDialog(platform_, environment_.today, this);
+    connect(feeAllocationDialog_, &FeeAllocationDialog::sheetRequested, this, &MainWindow::ShowSheet);
+    otherFeesDialog_ = new OtherFeesDialog(this);
+    connect(otherFeesDialog_, &OtherFeesDialog::copyRequested, this, &MainWindow::CopyText);
     holidayDialog_ = new HolidayDialog(platform_, holidayFile_, this);
     textViewer_ = new TextViewerDialog(this);
-    sheetPreview_ = new SheetPreviewDialog(
-        platform_, [this](const QString& text) { CopyText(text); }, this);
+    sheetPreview_ = new SheetPreviewDialog(platform_, this);
+    connect(sheetPreview_, &SheetPreviewDialog::copyRequested, this, &MainWindow::CopyText);
 }
 
 MainWindow::~MainWindow() = default;
@@ -148,7 +145,7 @@ void MainWindow::BuildBanner()
     browserPanel_->setObjectName(QStringLiteral("Panel7"));
     browserPanel_->setGeometry(banner_->rect());
 
-    // The result slots put their text on the clipboard through this hidden edit.
+    // Holds the text that a result slot put on the clipboard last; never shown.
     clipboardEdit_ = new QLineEdit(QStringLiteral("Edit1"), banner_);
     clipboardEdit_->setObjectName(QStringLiteral("Edit1"));
     clipboardEdit_->setVisible(false);
@@ -162,16 +159,23 @@ void MainWindow::BuildBanner()
     picture_->setPixmap(QPixmap(QStringLiteral(":/quilvar/banner.jpg"), "JPG"));
     picture_->setScaledContents(true);
     picture_->setCursor(Qt::PointingHandCursor);
-    runner_.Connect(picture_, &ClickableLabel::clicked, this, [this] { platform_.OpenWebPage(kHomePage); });
+    connect(picture_, &ClickableLabel::clicked, this, [this] { platform_.OpenWebPage(kHomePage); });
 }
 
-QWidget* MainWindow::AddPage(const char* name, const QString& caption)
+void MainWindow::AddPage(TabPage* page, const QString& caption)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
     page->setFont(SongFont(12));
     pages_->addTab(page, caption);
-    return page;
+    connect(page, &TabPage::copyRequested, this, &MainWindow::CopyText);
+    connect(page, &TabPage::sheetRequested, this, &MainWindow::ShowSheet);
+}
+
+void MainWindow::AddCalculator(CalculatorTab* tab, const QString& caption)
+{
+    AddPage(tab, caption);
+    connect(tab, &CalculatorTab::amountEchoed, amountBand_, &AmountBand::ShowEcho);
+    connect(tab, &CalculatorTab::amountRefused, amountBand_, &AmountBand::DropAmount);
+    connect(tab, &CalculatorTab::amountFocusWanted, amountBand_, &AmountBand::Focus);
 }
 
 void MainWindow::BuildPages()
@@ -185,33 +189,42 @@ void MainWindow::BuildPages()
     pages_->tabBar()->setFont(SongCaptionFont(13, true));
     pages_->setUsesScrollButtons(false);
 
-    TabContext& context = *tabContext_;
+    const AmountBand& amount = *amountBand_;
+    const QDate today = environment_.today;
+    acceptanceFeeTab_ = new AcceptanceFeeTab(amount, feeBaseFile_, platform_, today);
+    AddCalculator(acceptanceFeeTab_, QStringLiteral("受理费"));
     // The first tab shows fixed captions only, like the window's bands; the others show Latin
     // text too (dates, "LPR", "V16").
-    QWidget* acceptancePage = AddPage("TabSheet1", QStringLiteral("受理费"));
-    acceptancePage->setFont(WindowFont());
-    acceptanceFeeTab_ = new AcceptanceFeeTab(acceptancePage, context, feeBaseFile_,
-        { .feesShown = [this](const quilvar::AcceptanceFees& fees) { acceptanceFees_ = fees; },
-            .allocation = [this](double quilvar::AcceptanceFees::*fee,
-                              const QString& caseName) { AllocateFee(fee, caseName); },
-            .feeBases = [this] { EditFeeBases(); },
-            .otherFees = [this] { OpenOtherFees(); } });
-    tabs_ = {
-        acceptanceFeeTab_,
-        new ApplicationFeeTab(
-            AddPage("TabSheet5", QStringLiteral("申请费")), context, [this] { OpenOtherFees(); }),
-        new DelayedInterestTab(AddPage("TabSheet4", QStringLiteral("迟延利息")), context),
-        new DamagesTab(AddPage("TabSheet6", QStringLiteral("违约金")), context),
-        new LprTab(AddPage("TabSheetLpr", QStringLiteral("LPR利息")), context, lprFile_),
-        new DateTab(AddPage("TabSheet2", QStringLiteral("日期计算")), context, holidayFile_,
-            [this] { holidayDialog_->Open(); }),
-        new DecreeTab(AddPage("TabSheet8", QStringLiteral("交纳办法")), environment_.dataDirectory),
-        new AboutTab(AddPage("TabSheet3", QStringLiteral("关于")), runner_, [this] { ShowNotices(); }),
-    };
+    acceptanceFeeTab_->setFont(WindowFont());
+    connect(acceptanceFeeTab_, &AcceptanceFeeTab::allocationRequested, this, &MainWindow::AllocateFee);
+    connect(acceptanceFeeTab_, &AcceptanceFeeTab::feeBasesRequested, this, &MainWindow::EditFeeBases);
+    connect(acceptanceFeeTab_, &AcceptanceFeeTab::otherFeesRequested, this, &MainWindow::OpenOtherFees);
+
+    auto* applicationFees = new ApplicationFeeTab(amount, today);
+    AddCalculator(applicationFees, QStringLiteral("申请费"));
+    connect(applicationFees, &ApplicationFeeTab::otherFeesRequested, this, &MainWindow::OpenOtherFees);
+
+    AddCalculator(new DelayedInterestTab(amount, platform_, today), QStringLiteral("迟延利息"));
+
+    auto* damages = new DamagesTab(amount, platform_, today);
+    AddCalculator(damages, QStringLiteral("违约金"));
+    connect(damages, &DamagesTab::amountClearRequested, amountBand_, &AmountBand::Clear);
+
+    AddCalculator(new LprTab(amount, lprFile_, today), QStringLiteral("LPR利息"));
+
+    auto* dates = new DateTab(holidayFile_, platform_, today);
+    AddPage(dates, QStringLiteral("日期计算"));
+    connect(dates, &DateTab::holidayImportRequested, this, [this] { holidayDialog_->Open(); });
+
+    AddPage(new DecreeTab(environment_.dataDirectory), QStringLiteral("交纳办法"));
+
+    auto* about = new AboutTab;
+    AddPage(about, QStringLiteral("关于"));
+    connect(about, &AboutTab::noticesRequested, this, &MainWindow::ShowNotices);
 
     pages_->setCurrentIndex(0);
-    tabs_.front()->EnsureBuilt();
-    runner_.Connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageShown);
+    acceptanceFeeTab_->EnsureBuilt();
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageShown);
     AddTabShortcuts();
 }
 
@@ -255,7 +268,7 @@ void MainWindow::BuildStatusBand()
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        runner_.Run([this] { Activate(); });
+        Activate();
     return QWidget::event(event);
 }
 
@@ -268,17 +281,16 @@ void MainWindow::Activate()
 
 void MainWindow::PageShown(int index)
 {
-    TabPage* tab = tabs_.at(static_cast<std::size_t>(index));
-    tab->EnsureBuilt();
-    tab->Shown();
+    auto* page = static_cast<TabPage*>(pages_->widget(index));
+    page->EnsureBuilt();
+    page->Shown();
     RecalculateShowingTab();
 }
 
 void MainWindow::RecalculateShowingTab()
 {
-    const auto showing = static_cast<std::size_t>(pages_->currentIndex());
-    if (auto* calculator = qobject_cast<CalculatorTab*>(tabs_.at(showing)))
-        calculator->RunCommand();
+    if (auto* calculator = qobject_cast<CalculatorTab*>(pages_->currentWidget()))
+        calculator->Recalculate();
 }
 
 void MainWindow::EditFeeBases()
@@ -286,12 +298,12 @@ void MainWindow::EditFeeBases()
     feeBaseDialog_->Open(quilvar::ReadFeeBases(feeBaseFile_));
 }
 
-void MainWindow::AllocateFee(double quilvar::AcceptanceFees::*fee, const QString& caseName)
+void MainWindow::AllocateFee(double fee, const QString& caseName)
 {
     const std::string amountText = amountBand_->Text();
     if (quilvar::IsBlankText(amountText))
         return;
-    feeAllocationDialog_->Open(acceptanceFees_.*fee, QString::fromStdString(amountText), caseName);
+    feeAllocationDialog_->Open(fee, QString::fromStdString(amountText), caseName);
 }
 
 void MainWindow::OpenOtherFees()
@@ -317,5 +329,7 @@ void MainWindow::ShowSheet(const quilvar::SheetOutcome& outcome)
 
 void MainWindow::CopyText(const QString& text)
 {
-    CopyThrough(clipboardEdit_, text);
+    // The hidden edit shows what was copied last.
+    clipboardEdit_->setText(text);
+    QGuiApplication::clipboard()->setText(text);
 }

@@ -1,40 +1,36 @@
 // SPDX-License-Identifier: Apache-2.0
 // The main window: a banner, the amount band, the tab control and a status band.
 //
-// The window is a shell. Each tab is an object of its own (ui/tabs/) that builds its
-// controls on its page, reads them, calls core and shows what core returns. The window
-// routes every change of the amount and every tab switch to the tab that is showing,
-// which recalculates through its hidden command button, so results follow each
-// keystroke. It also owns what the tabs share: the three settings files, the dialogs,
-// the acceptance fees last shown (which the fee allocation dialog starts from), and the
-// event runner through which every handler runs.
+// The window is a shell. Each tab is a widget of its own (ui/tabs/) that builds its
+// controls, reads them, calls core and shows what core returns. The window calls the
+// showing tab at every change of the amount and every tab switch, so results follow each
+// keystroke, and answers what the tabs ask through their signals: the amount's echo, the
+// clipboard, the sheet preview and the dialogs. It also owns what the tabs share: the
+// three settings files and the dialogs.
 #pragma once
 
-#include "core/fees.h"
+#include "core/calculation_sheet.h"
 #include "settings/settings_file.h"
-#include "ui/platform/EventRunner.h"
-#include "ui/tabs/TabPage.h"
 
 #include <QDate>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <filesystem>
-#include <optional>
-#include <vector>
 
 class AcceptanceFeeTab;
 class AmountBand;
+class CalculatorTab;
 class ClickableLabel;
 class FeeAllocationDialog;
 class FeeBaseDialog;
 class HolidayDialog;
 class SheetPreviewDialog;
+class TabPage;
 class TextViewerDialog;
 class OtherFeesDialog;
 class Platform;
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -57,9 +53,6 @@ public:
     MainWindow(Platform& platform, WindowEnvironment environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The acceptance fees as last shown (halved when "减半" is selected); all 0 at first.
-    const quilvar::AcceptanceFees& AcceptanceFeesShown() const { return acceptanceFees_; }
-
 protected:
     bool event(QEvent* event) override;
 
@@ -67,7 +60,8 @@ private:
     void BuildBanner();
     void BuildPages();
     void BuildStatusBand();
-    QWidget* AddPage(const char* name, const QString& caption);
+    void AddPage(TabPage* page, const QString& caption);
+    void AddCalculator(CalculatorTab* tab, const QString& caption);
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp and Alt+1 ... Alt+8, wherever the
     // focus is in the window.
     void AddTabShortcuts();
@@ -79,7 +73,7 @@ private:
     void PageShown(int index);
     void RecalculateShowingTab();
     void EditFeeBases();
-    void AllocateFee(double quilvar::AcceptanceFees::*fee, const QString& caseName);
+    void AllocateFee(double fee, const QString& caseName);
     void ShowSheet(const quilvar::SheetOutcome& outcome);
     void OpenOtherFees();
     void ShowNotices();
@@ -87,11 +81,9 @@ private:
 
     Platform& platform_;
     WindowEnvironment environment_;
-    EventRunner runner_;
     quilvar::IniFile holidayFile_;
     quilvar::IniFile feeBaseFile_;
     quilvar::IniFile lprFile_;
-    quilvar::AcceptanceFees acceptanceFees_;
 
     QFrame* banner_ = nullptr;
     QFrame* browserPanel_ = nullptr;
@@ -99,9 +91,7 @@ private:
     QFrame* pictureFrame_ = nullptr;
     ClickableLabel* picture_ = nullptr;
     AmountBand* amountBand_ = nullptr;
-    std::optional<TabContext> tabContext_;
     QTabWidget* pages_ = nullptr;
-    std::vector<TabPage*> tabs_;
     AcceptanceFeeTab* acceptanceFeeTab_ = nullptr;
     QFrame* statusBand_ = nullptr;
     QFrame* statusFrame_ = nullptr;

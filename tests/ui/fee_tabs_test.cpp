@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tests/ui/UiTestSupport.h"
+#include "ui/tabs/AcceptanceFeeTab.h"
 
 #include <QClipboard>
 #include <QEnterEvent>
@@ -77,7 +78,7 @@ private slots:
             Click(form, "RBhalf");
             Click(form, "RBhalf");
             QCOMPARE(Captions(form, kAcceptanceSlots), (QStringList { "1150.00", "25.00", "300.00" }));
-            const quilvar::AcceptanceFees& kept = form->AcceptanceFeesShown();
+            const quilvar::AcceptanceFees& kept = Find<AcceptanceFeeTab>(form, "TabSheet1")->FeesShown();
             QCOMPARE(kept.property, 1150.0);
             QCOMPARE(kept.divorce, 25.0);
             QCOMPARE(kept.personality, 300.0);
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(Captions(form, resultSlots), fees);
         QVERIFY(fixture.platform.messages.isEmpty());
         QVERIFY(fixture.platform.errors.isEmpty());
-        QCOMPARE(form->AcceptanceFeesShown().property, keptPropertyFee);
+        QCOMPARE(Find<AcceptanceFeeTab>(form, "TabSheet1")->FeesShown().property, keptPropertyFee);
     }
 
     void aSlotClickCopiesExactlyItsCaption()

@@ -45,24 +45,27 @@ private slots:
     {
         WindowUnderTest fixture;
         LprTabDriver tab(fixture);
-        QSignalSpy command(Find<QWidget>(tab.window, "ButtonLpr"), SIGNAL(clicked(bool)));
         tab.Period(QDate(2019, 1, 1), QDate(2020, 1, 1));
         TypeAmount(tab.window, QStringLiteral("100000"));
-        QCOMPARE(command.count(), 6); // each key of the amount
         QCOMPARE(tab.Total(), QStringLiteral("4293.42"));
         QCOMPARE(LabelText(tab.window, "LprInterval"), QStringLiteral("间隔：1年0个月0天，计息365天"));
         QCOMPARE(LabelText(tab.window, "Label24"), QStringLiteral("一十万元"));
-        QVERIFY(tab.Memo().contains(QStringLiteral("计算结果：4293.42")));
-
-        // The memo is what core returns for the inputs on the tab.
-        quilvar::LprTabInput input;
-        input.amountText = "100000";
-        input.multiplierText = "1";
-        input.start = quilvar::MakeDate(2019, 1, 1);
-        input.end = quilvar::MakeDate(2020, 1, 1);
-        const std::string path = fixture.SettingsPath("lpr").toStdString();
-        input.filePath = path;
-        QCOMPARE(tab.Memo(), ToStringList(quilvar::LprInterestTabView(input).memoLines));
+        // 100000 x 4.35% x 231 / 365 = 2753.01, and so on; the four add up to the total.
+        QCOMPARE(tab.Memo(),
+            (QStringList { "本金（元）：100000，大写：一十万元", "起止日期：2019年1月1日至2020年1月1日",
+                "LPR期限：一年期", "倍数：1", "利率方式：浮动，逐日适用当日有效的利率",
+                "基准利率档次：与LPR期限对应，即六个月至一年（含一年）", "一年天数：365天",
+                "计息天数：算头不算尾，共365天",
+                "计算方法：依中国人民银行2019年8月改革完善贷款市场报价利率形成机制的公告，2019年8月19日以前按"
+                "中国人民银行同期贷款基准利率，自2019年8月20日起按全国银行间同业拆借中心每月公布的一年期贷款"
+                "市场报价利率（LPR）；逐日适用当日有效的利率，利率相同的连续日期合为一段，利息=本金×年利率×1÷"
+                "365×天数，各段相加。",
+                "计算结果：4293.42",
+                "2019年1月1日至2019年8月19日，231天，基准利率4.35%×1=4.35%，利息2753.01元",
+                "2019年8月20日至2019年9月19日，31天，LPR 4.25%×1=4.25%，利息360.96元",
+                "2019年9月20日至2019年11月19日，61天，LPR 4.2%×1=4.2%，利息701.92元",
+                "2019年11月20日至2019年12月31日，42天，LPR 4.15%×1=4.15%，利息477.53元",
+                "数据说明：LPR数据截至2026年11月20日公布的一期（程序内置）。" }));
 
         Click(tab.window, "LprTotal");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4293.42"));

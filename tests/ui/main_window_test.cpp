@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "tests/ui/UiTestSupport.h"
+#include "ui/tabs/AcceptanceFeeTab.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -7,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -36,64 +36,67 @@ private slots:
             QVERIFY(!Find<QPushButton>(form, button)->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("Form2"))->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("frmfen"))->isVisible());
-        QCOMPARE(form->AcceptanceFeesShown().property, 0.0);
+        QCOMPARE(Find<AcceptanceFeeTab>(form, "TabSheet1")->FeesShown().property, 0.0);
         QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
     }
 
-    void everyChangeOfTheAmountRunsTheShowingTabOnce()
+    void everyKeyOfTheAmountShowsTheFeesOfTheAmountSoFar()
     {
         WindowUnderTest fixture;
-        auto* edtBd = Find<QLineEdit>(fixture.window.get(), "edtBd");
-        QSignalSpy button1(Find<QPushButton>(fixture.window.get(), "Button1"), &QPushButton::clicked);
-        QTest::keyClicks(edtBd, QStringLiteral("12345"));
-        QCOMPARE(button1.count(), 5);
+        MainWindow* form = fixture.window.get();
+        auto* edtBd = Find<QLineEdit>(form, "edtBd");
+        QStringList fees;
+        for (const QChar key : QStringLiteral("100001")) {
+            QTest::keyClicks(edtBd, QString(key));
+            fees << Caption(form, "SpeedButton3");
+        }
+        QCOMPARE(fees, (QStringList { "50.00", "50.00", "50.00", "50.00", "50.00", "2300.02" }));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一十万零一元"));
 
-        button1.clear();
+        // Enter empties the entry and the echo; the fees stay as last shown.
         QTest::keyClick(edtBd, Qt::Key_Return);
         QCOMPARE(edtBd->text(), QString());
-        QCOMPARE(button1.count(), 1);
+        QCOMPARE(LabelText(form, "Label24"), QString());
+        QCOMPARE(Caption(form, "SpeedButton3"), QStringLiteral("2300.02"));
         QVERIFY(edtBd->hasFocus());
-        QTest::keyClick(edtBd, Qt::Key_Enter);
-        QCOMPARE(button1.count(), 1); // already empty: no change, nothing runs
 
         QTest::keyClicks(edtBd, QStringLiteral("123456789012"));
         QCOMPARE(edtBd->text(), QStringLiteral("12345678901"));
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
     }
 
-    void theDispatchFollowsTheShowingTab()
+    void theShowingTabFollowsTheAmountAndEverySwitch()
     {
         WindowUnderTest fixture;
         MainWindow* form = fixture.window.get();
         auto* pages = Find<QTabWidget>(form, "PageControl1");
-        auto* edtBd = Find<QLineEdit>(form, "edtBd");
-        QSignalSpy b1(Find<QPushButton>(form, "Button1"), &QPushButton::clicked);
-        QSignalSpy b2(Find<QPushButton>(form, "Button2"), &QPushButton::clicked);
-        QSignalSpy b3(Find<QPushButton>(form, "Button3"), &QPushButton::clicked);
-        QSignalSpy b4(Find<QPushButton>(form, "Button4"), &QPushButton::clicked);
-        QSignalSpy lpr(Find<QPushButton>(form, "ButtonLpr"), &QPushButton::clicked);
-        const auto counts = [&] {
-            return QList<qsizetype> { b1.count(), b2.count(), b4.count(), b3.count(), lpr.count() };
-        };
+        TypeAmount(form, QStringLiteral("896000"));
+        QCOMPARE(Caption(form, "SpeedButton3"), QStringLiteral("12760.00"));
 
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
         QCOMPARE(pages->currentIndex(), 1);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 0, 0, 0 }));
-        pages->setCurrentIndex(2);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 0, 0 }));
-        pages->setCurrentIndex(3);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 0 }));
-        pages->setCurrentIndex(4);
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 1 }));
-        edtBd->setText(QStringLiteral("4"));
-        QCOMPARE(counts(), (QList<qsizetype> { 0, 1, 1, 1, 2 }));
-        pages->setCurrentIndex(0);
-        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1, 2 }));
+        QCOMPARE(Caption(form, "SpeedButton4"), QStringLiteral("11360.00"));
 
+        // Typing where nothing computes changes nothing, not even the echo; the next
+        // calculator shown computes from the new amount.
+        const QString echo = LabelText(form, "Label24");
         for (const char* page : { "TabSheet2", "TabSheet8", "TabSheet3" }) {
             ShowTab(form, page);
-            edtBd->setText(QString::fromLatin1(page));
+            TypeAmount(form, QStringLiteral("10000"));
+            QCOMPARE(LabelText(form, "Label24"), echo);
         }
-        QCOMPARE(counts(), (QList<qsizetype> { 1, 1, 1, 1, 2 }));
+        ShowTab(form, "TabSheet5");
+        QCOMPARE(Caption(form, "SpeedButton4"), QStringLiteral("50.00"));
+        QCOMPARE(LabelText(form, "Label24"), QStringLiteral("一万元"));
+
+        // A switch recomputes even when the amount did not change: the fee tab shows the
+        // new amount's fee although it was built before.
+        ShowTab(form, "TabSheet1");
+        QCOMPARE(Caption(form, "SpeedButton3"), QStringLiteral("50.00"));
+
+        ShowTab(form, "TabSheetLpr");
+        QCOMPARE(LabelText(form, "LprInterval"), QStringLiteral("间隔：0年0个月0天，计息0天"));
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
     }
 
     void aHiddenCommandRecalculatesItsTabEvenBeforeTheTabWasShown()

@@ -10,6 +10,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Text.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,11 +46,9 @@ void SetRowOpen(QLineEdit* row, bool open)
 
 } // namespace
 
-FeeAllocationDialog::FeeAllocationDialog(Platform& platform,
-    std::function<void(const quilvar::SheetOutcome&)> showSheet, QDate today, QWidget* parent)
+FeeAllocationDialog::FeeAllocationDialog(Platform& platform, QDate today, QWidget* parent)
     : QDialog(parent)
     , platform_(platform)
-    , showSheet_(std::move(showSheet))
     , today_(today)
     , runner_([this](const QString& message) { platform_.ShowError(this, message); })
 {
@@ -205,7 +204,9 @@ void FeeAllocationDialog::CopyShare(QToolButton* share)
 {
     if (share->text().isEmpty())
         return;
-    CopyThrough(clipboardEdit_, share->text());
+    // The hidden edit shows what was copied last.
+    clipboardEdit_->setText(share->text());
+    QGuiApplication::clipboard()->setText(share->text());
 }
 
 void FeeAllocationDialog::ShowSheet()
@@ -224,5 +225,5 @@ void FeeAllocationDialog::ShowSheet()
         input.rowTexts[i] = rows[i];
         input.shareTexts[i] = shares[i];
     }
-    showSheet_(quilvar::FeeAllocationSheet(input, ToCoreDate(today_)));
+    emit sheetRequested(quilvar::FeeAllocationSheet(input, ToCoreDate(today_)));
 }

@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QDialog>
 #include <array>
-#include <functional>
 
 namespace quilvar {
 struct SheetOutcome;
@@ -30,14 +29,16 @@ class QToolButton;
 class FeeAllocationDialog : public QDialog {
     Q_OBJECT
 public:
-    // showSheet shows a calculation sheet of the allocation (or why there is none), made
-    // on the day given.
-    FeeAllocationDialog(Platform& platform, std::function<void(const quilvar::SheetOutcome&)> showSheet,
-        QDate today, QWidget* parent);
+    // A calculation sheet of the allocation is made on the day given.
+    FeeAllocationDialog(Platform& platform, QDate today, QWidget* parent);
 
     // Shows the fee and the amount (as typed), then the dialog, modally until it closes.
     // The fee is split as shown, to the fen. caseName names the fee on the sheet.
     void Open(double fee, const QString& amountText, const QString& caseName);
+
+signals:
+    // A calculation sheet of the allocation to preview, or why there is none.
+    void sheetRequested(const quilvar::SheetOutcome& outcome);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,7 +57,6 @@ private:
     void ShowSheet();
 
     Platform& platform_;
-    std::function<void(const quilvar::SheetOutcome&)> showSheet_;
     QDate today_;
     EventRunner runner_;
     QString caseName_;

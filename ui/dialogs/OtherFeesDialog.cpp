@@ -31,9 +31,8 @@ QLabel* AddCell(QGridLayout* grid, int row, int column, const QString& text, con
 
 } // namespace
 
-OtherFeesDialog::OtherFeesDialog(std::function<void(const QString&)> copyText, QWidget* parent)
+OtherFeesDialog::OtherFeesDialog(QWidget* parent)
     : QDialog(parent)
-    , copyText_(std::move(copyText))
 {
     setObjectName(QStringLiteral("OtherFees"));
     setWindowTitle(QStringLiteral("其他收费标准"));
@@ -86,7 +85,7 @@ void OtherFeesDialog::EnsureBuilt()
         fee->setAccessibleName(name->text());
         connect(fee, &QToolButton::clicked, this, [this, fee] {
             if (!fee->text().isEmpty())
-                copyText_(fee->text());
+                emit copyRequested(fee->text());
         });
         rows_->addWidget(fee, line, kFee);
         fees_.push_back(fee);

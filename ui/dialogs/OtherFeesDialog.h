@@ -9,7 +9,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,19 @@ class ResultSlot;
 class OtherFeesDialog : public QDialog {
     Q_OBJECT
 public:
-    // copyText puts a fee on the clipboard as the result slots do.
-    OtherFeesDialog(std::function<void(const QString&)> copyText, QWidget* parent);
+    explicit OtherFeesDialog(QWidget* parent);
 
     // Lists the fees for the amount as typed and shows the dialog modally until it closes.
     void Open(const std::string& amountText);
+
+signals:
+    // A fee to put on the clipboard, as a click on a result slot asks.
+    void copyRequested(const QString& text);
 
 private:
     void EnsureBuilt();
     void Show(const std::string& amountText);
 
-    std::function<void(const QString&)> copyText_;
     QLabel* amountNote_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QGridLayout* rows_ = nullptr;

@@ -25,11 +25,9 @@ const QMarginsF kMarginsMm(20, 18, 20, 18);
 
 } // namespace
 
-SheetPreviewDialog::SheetPreviewDialog(
-    Platform& platform, std::function<void(const QString&)> copyText, QWidget* parent)
+SheetPreviewDialog::SheetPreviewDialog(Platform& platform, QWidget* parent)
     : QDialog(parent)
     , platform_(platform)
-    , copyText_(std::move(copyText))
     , runner_([this](const QString& message) { platform_.ShowError(this, message); })
 {
     setObjectName(QStringLiteral("SheetPreview"));
@@ -112,5 +110,5 @@ void SheetPreviewDialog::SavePdf()
 
 void SheetPreviewDialog::CopyText()
 {
-    copyText_(FromStd(quilvar::SheetPlainText(sheet_)));
+    emit copyRequested(FromStd(quilvar::SheetPlainText(sheet_)));
 }

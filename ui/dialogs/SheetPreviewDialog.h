@@ -8,7 +8,6 @@
 #include "ui/platform/EventRunner.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 class Platform;
@@ -20,8 +19,7 @@ class QTextDocument;
 class SheetPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    // copyText puts the sheet's text on the clipboard, as the result slots do.
-    SheetPreviewDialog(Platform& platform, std::function<void(const QString&)> copyText, QWidget* parent);
+    SheetPreviewDialog(Platform& platform, QWidget* parent);
     ~SheetPreviewDialog() override;
 
     // Shows the sheet, modally until the dialog closes.
@@ -30,6 +28,10 @@ public:
     // Writes the sheet as a PDF file; false when it cannot.
     bool WritePdf(const QString& path) const;
 
+signals:
+    // The sheet's text to put on the clipboard, as the result slots do.
+    void copyRequested(const QString& text);
+
 private:
     void EnsureBuilt();
     void Print();
@@ -37,7 +39,6 @@ private:
     void CopyText();
 
     Platform& platform_;
-    std::function<void(const QString&)> copyText_;
     EventRunner runner_;
     quilvar::CalculationSheet sheet_;
     std::unique_ptr<QTextDocument> document_;

@@ -2,9 +2,9 @@
 #include "ui/tabs/AcceptanceFeeTab.h"
 
 #include "core/calculation_sheet.h"
+#include "core/numerals.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
-#include "ui/platform/EventRunner.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
@@ -18,18 +18,18 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-AcceptanceFeeTab::AcceptanceFeeTab(
-    QWidget* page, TabContext& context, const quilvar::IniFile& feeBaseFile, Requests requests)
-    : CalculatorTab(page, context.runner, "Button1", QStringLiteral("输入完毕"))
-    , context_(context)
+AcceptanceFeeTab::AcceptanceFeeTab(const AmountBand& amount, const quilvar::IniFile& feeBaseFile,
+    Platform& platform, QDate today, QWidget* parent)
+    : CalculatorTab("TabSheet1", "Button1", QStringLiteral("输入完毕"), amount, parent)
     , feeBaseFile_(feeBaseFile)
-    , requests_(std::move(requests))
+    , platform_(platform)
+    , today_(today)
 {
 }
 
 void AcceptanceFeeTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "Panel4");
+    panel_ = AddTabPanel(this, "Panel4");
     scopeBox_ = AddChoiceBox(panel_, "GroupBox1", 10);
     fullOption_ = AddChoice(scopeBox_, "RBall", QStringLiteral("全额"), 12);
     halfOption_ = AddChoice(scopeBox_, "RBhalf", QStringLiteral("减半"), 80);
@@ -39,11 +39,11 @@ void AcceptanceFeeTab::Build()
     fullOption_->setChecked(true);
     digitsOption_->setChecked(true);
     for (QRadioButton* option : { fullOption_, halfOption_, digitsOption_, capitalOption_ })
-        runner_.Connect(option, &QRadioButton::clicked, this, &AcceptanceFeeTab::Recalculate);
+        connect(option, &QRadioButton::clicked, this, &AcceptanceFeeTab::Recalculate);
     // A right click on "减半" only answers "ok".
     halfOption_->setContextMenuPolicy(Qt::CustomContextMenu);
-    runner_.Connect(halfOption_, &QWidget::customContextMenuRequested, this,
-        [this] { context_.platform.ShowMessage(Page()->window(), QStringLiteral("ok")); });
+    connect(halfOption_, &QWidget::customContextMenuRequested, this,
+        [this] { platform_.ShowMessage(window(), QStringLiteral("ok")); });
 
     feeBaseCaption_ = AddLabel(panel_, "Label29", QStringLiteral("基数设置"), QRect(360, 16, 64, 22));
     SetTextColor(feeBaseCaption_, Qt::darkBlue);
@@ -55,12 +55,12 @@ void AcceptanceFeeTab::Build()
     feeBaseCommand_->setFont(SongCaptionFont(13));
     SetTextColor(feeBaseCommand_, Qt::red);
     feeBaseCommand_->setGeometry(424, 12, 176, 30);
-    runner_.Connect(feeBaseCommand_, &QToolButton::clicked, this, &AcceptanceFeeTab::EditFeeBases);
+    connect(feeBaseCommand_, &QToolButton::clicked, this, &AcceptanceFeeTab::EditFeeBases);
 
     // The watermark lies beneath the slots, so it is made first.
     halfWatermark_ = AddLabel(panel_, "Label26", QStringLiteral("50%"), QRect(200, 54, 400, 170));
     halfWatermark_->setFont(SongFont(133));
-    SetTextColor(halfWatermark_, Page()->palette().color(QPalette::ToolTipBase));
+    SetTextColor(halfWatermark_, palette().color(QPalette::ToolTipBase));
     halfWatermark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     halfWatermark_->setAlignment(Qt::AlignCenter);
     halfWatermark_->setVisible(false);
@@ -68,34 +68,38 @@ void AcceptanceFeeTab::Build()
     propertyRow_ = AddRowName("SpeedButton11", QStringLiteral("财产案件"), 66);
     divorceRow_ = AddRowName("SpeedButton12", QStringLiteral("离婚案件(涉及财产)"), 120);
     personalityRow_ = AddRowName("SpeedButton13", QStringLiteral("人格权侵权损害赔偿"), 174);
-    runner_.Connect(propertyRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::property, propertyRow_->text()); });
-    runner_.Connect(divorceRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::divorce, divorceRow_->text()); });
-    runner_.Connect(personalityRow_, &QToolButton::clicked, this,
-        [this] { requests_.allocation(&quilvar::AcceptanceFees::personality, personalityRow_->text()); });
-    propertyFeeSlot_ = AddResultSlot(panel_, "SpeedButton3", propertyRow_, 66, context_);
-    divorceFeeSlot_ = AddResultSlot(panel_, "SpeedButton5", divorceRow_, 120, context_);
-    personalityFeeSlot_ = AddResultSlot(panel_, "SpeedButton6", personalityRow_, 174, context_);
+    ConnectRow(propertyRow_, &quilvar::AcceptanceFees::property);
+    ConnectRow(divorceRow_, &quilvar::AcceptanceFees::divorce);
+    ConnectRow(personalityRow_, &quilvar::AcceptanceFees::personality);
+    propertyFeeSlot_ = AddResultSlot(panel_, "SpeedButton3", propertyRow_, 66);
+    divorceFeeSlot_ = AddResultSlot(panel_, "SpeedButton5", divorceRow_, 120);
+    personalityFeeSlot_ = AddResultSlot(panel_, "SpeedButton6", personalityRow_, 174);
 
     // Each row's name, then its figure.
-    SetTabOrder({ context_.amount.Entry(), fullOption_, digitsOption_, feeBaseCommand_, propertyRow_,
-        propertyFeeSlot_, divorceRow_, divorceFeeSlot_, personalityRow_, personalityFeeSlot_ });
+    SetTabOrder({ AmountEntry(), fullOption_, digitsOption_, feeBaseCommand_, propertyRow_, propertyFeeSlot_,
+        divorceRow_, divorceFeeSlot_, personalityRow_, personalityFeeSlot_ });
 
     allocationHint_ = AddLabel(panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"),
         QRect(18, 240, 400, 22));
     SetTextColor(allocationHint_, Qt::gray);
-    AddOtherFeesCommand(panel_, "OtherFeesTabSheet1", context_, this, [this] { requests_.otherFees(); });
-    AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
-        const std::string amountText = context_.amount.Text();
+    connect(AddOtherFeesCommand(panel_, "OtherFeesTabSheet1"), &QToolButton::clicked, this,
+        &AcceptanceFeeTab::otherFeesRequested);
+    AddSheetCommand(panel_, QRect(396, 238, 76, 26), [this] {
+        const std::string amountText = AmountText();
         const quilvar::FeeBases bases = quilvar::ReadFeeBases(feeBaseFile_);
         return quilvar::AcceptanceFeeSheet({ .amountText = amountText,
                                                .divorceBase = bases.divorce,
                                                .personalityBase = bases.personality,
                                                .scope = Scope(),
                                                .mode = Mode() },
-            ToCoreDate(context_.today));
+            ToCoreDate(today_));
     });
+}
+
+void AcceptanceFeeTab::ConnectRow(QToolButton* row, double quilvar::AcceptanceFees::*fee)
+{
+    connect(row, &QToolButton::clicked, this,
+        [this, row, fee] { emit allocationRequested(feesShown_.*fee, row->text()); });
 }
 
 QToolButton* AcceptanceFeeTab::AddRowName(const char* name, const QString& caption, int top)
@@ -129,25 +133,32 @@ quilvar::DisplayMode AcceptanceFeeTab::Mode() const
     return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
 }
 
-void AcceptanceFeeTab::Recalculate()
+void AcceptanceFeeTab::Run()
 {
-    context_.amount.Focus();
+    emit amountFocusWanted();
     const quilvar::FeeBases bases = ShowFeeBases();
-    const std::optional<double> amount = context_.amount.ReadFeeAmount();
-    if (!amount)
+    const std::string amountText = AmountText();
+    if (amountText.empty()) {
+        emit amountEchoed(QString());
         return;
-    const quilvar::AcceptanceFees fees
-        = quilvar::ComputeAcceptanceFees(*amount, bases.divorce, bases.personality, Scope());
-    requests_.feesShown(fees);
+    }
+    const std::optional<double> amount = quilvar::ReadFeeAmount(amountText);
+    if (!amount) {
+        emit amountEchoed(QString());
+        emit amountRefused();
+        return;
+    }
+    emit amountEchoed(FromStd(quilvar::AmountToCapitalText(*amount)));
+    feesShown_ = quilvar::ComputeAcceptanceFees(*amount, bases.divorce, bases.personality, Scope());
     halfWatermark_->setVisible(halfOption_->isChecked());
     const quilvar::DisplayMode mode = Mode();
-    propertyFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.property, mode)));
-    divorceFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.divorce, mode)));
-    personalityFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.personality, mode)));
+    propertyFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.property, mode)));
+    divorceFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.divorce, mode)));
+    personalityFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.personality, mode)));
 }
 
 void AcceptanceFeeTab::EditFeeBases()
 {
-    requests_.feeBases();
+    emit feeBasesRequested();
     Recalculate();
 }

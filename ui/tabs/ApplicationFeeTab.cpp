@@ -3,8 +3,8 @@
 
 #include "core/calculation_sheet.h"
 #include "core/fees.h"
+#include "core/numerals.h"
 #include "ui/AmountBand.h"
-#include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Fonts.h"
@@ -15,34 +15,34 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 
-ApplicationFeeTab::ApplicationFeeTab(QWidget* page, TabContext& context, std::function<void()> openOtherFees)
-    : CalculatorTab(page, context.runner, "Button2", QStringLiteral("Button2"))
-    , context_(context)
-    , openOtherFees_(std::move(openOtherFees))
+ApplicationFeeTab::ApplicationFeeTab(const AmountBand& amount, QDate today, QWidget* parent)
+    : CalculatorTab("TabSheet5", "Button2", QStringLiteral("Button2"), amount, parent)
+    , today_(today)
 {
 }
 
 void ApplicationFeeTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "Panel5");
+    panel_ = AddTabPanel(this, "Panel5");
     displayBox_ = AddChoiceBox(panel_, "GroupBox3", 10);
     digitsOption_ = AddChoice(displayBox_, "RadioButton4", QStringLiteral("小写"), 12);
     capitalOption_ = AddChoice(displayBox_, "RadioButton5", QStringLiteral("大写"), 80);
     digitsOption_->setChecked(true);
     for (QRadioButton* option : { digitsOption_, capitalOption_ })
-        runner_.Connect(option, &QRadioButton::clicked, this, &ApplicationFeeTab::Recalculate);
+        connect(option, &QRadioButton::clicked, this, &ApplicationFeeTab::Recalculate);
 
     executionRow_ = AddRowName("Label18", QStringLiteral("执行案件"), 66);
     preservationRow_ = AddRowName("Label20", QStringLiteral("财产保全"), 120);
     paymentOrderRow_ = AddRowName("Label21", QStringLiteral("支付令"), 174);
-    executionFeeSlot_ = AddResultSlot(panel_, "SpeedButton4", executionRow_, 66, context_);
-    preservationFeeSlot_ = AddResultSlot(panel_, "SpeedButton7", preservationRow_, 120, context_);
-    paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174, context_);
-    AddOtherFeesCommand(panel_, "OtherFeesTabSheet5", context_, this, [this] { openOtherFees_(); });
-    AddSheetCommand(panel_, QRect(396, 238, 76, 26), context_, this, [this] {
-        return quilvar::ApplicationFeeSheet(context_.amount.Text(), Mode(), ToCoreDate(context_.today));
-    });
+    executionFeeSlot_ = AddResultSlot(panel_, "SpeedButton4", executionRow_, 66);
+    preservationFeeSlot_ = AddResultSlot(panel_, "SpeedButton7", preservationRow_, 120);
+    paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174);
+    connect(AddOtherFeesCommand(panel_, "OtherFeesTabSheet5"), &QToolButton::clicked, this,
+        &ApplicationFeeTab::otherFeesRequested);
+    AddSheetCommand(panel_, QRect(396, 238, 76, 26),
+        [this] { return quilvar::ApplicationFeeSheet(AmountText(), Mode(), ToCoreDate(today_)); });
 }
 
 QLabel* ApplicationFeeTab::AddRowName(const char* name, const QString& caption, int top)
@@ -58,12 +58,21 @@ quilvar::DisplayMode ApplicationFeeTab::Mode() const
     return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
 }
 
-void ApplicationFeeTab::Recalculate()
+void ApplicationFeeTab::Run()
 {
-    context_.amount.Focus();
-    const std::optional<double> amount = context_.amount.ReadFeeAmount();
-    if (!amount)
+    emit amountFocusWanted();
+    const std::string amountText = AmountText();
+    if (amountText.empty()) {
+        emit amountEchoed(QString());
         return;
+    }
+    const std::optional<double> amount = quilvar::ReadFeeAmount(amountText);
+    if (!amount) {
+        emit amountEchoed(QString());
+        emit amountRefused();
+        return;
+    }
+    emit amountEchoed(FromStd(quilvar::AmountToCapitalText(*amount)));
     const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(*amount);
     const quilvar::DisplayMode mode = Mode();
     executionFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.execution, mode)));

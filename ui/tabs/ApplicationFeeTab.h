@@ -6,8 +6,6 @@
 #include "core/fees.h"
 #include "ui/tabs/TabPage.h"
 
-#include <functional>
-
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,17 +16,19 @@ class ResultSlot;
 class ApplicationFeeTab final : public CalculatorTab {
     Q_OBJECT
 public:
-    // openOtherFees: the user asks for the other fees of the regulation.
-    ApplicationFeeTab(QWidget* page, TabContext& context, std::function<void()> openOtherFees);
+    ApplicationFeeTab(const AmountBand& amount, QDate today, QWidget* parent = nullptr);
+
+signals:
+    // The user asks for the other fees of the regulation.
+    void otherFeesRequested();
 
 private:
     void Build() override;
-    void Recalculate() override;
+    void Run() override;
     quilvar::DisplayMode Mode() const; // as the "小写"/"大写" choice says
     QLabel* AddRowName(const char* name, const QString& caption, int top);
 
-    TabContext& context_;
-    std::function<void()> openOtherFees_;
+    QDate today_;
 
     QFrame* panel_ = nullptr;
     QGroupBox* displayBox_ = nullptr;

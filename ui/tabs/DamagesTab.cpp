@@ -3,9 +3,6 @@
 
 #include "core/calculation_sheet.h"
 #include "core/interest.h"
-#include "ui/AmountBand.h"
-#include "ui/platform/EventRunner.h"
-#include "ui/tabs/InterestTabView.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Text.h"
@@ -16,11 +13,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
-DamagesTab::DamagesTab(QWidget* page, TabContext& context)
-    : CalculatorTab(page, context.runner, "Button3", QStringLiteral("Button3"))
-    , context_(context)
+DamagesTab::DamagesTab(const AmountBand& amount, Platform& platform, QDate today, QWidget* parent)
+    : InterestTab("TabSheet6", "Button3", amount, platform, today, parent)
 {
 }
 
@@ -29,13 +26,13 @@ QRadioButton* DamagesTab::AddRateOption(const char* name, const QString& caption
     auto* option = new QRadioButton(caption, panel_);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
-    runner_.Connect(option, &QRadioButton::clicked, this, &DamagesTab::Recalculate);
+    connect(option, &QRadioButton::clicked, this, &DamagesTab::Recalculate);
     return option;
 }
 
 void DamagesTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "Panel9");
+    panel_ = AddTabPanel(this, "Panel9");
     AddLabel(panel_, "Label27", QStringLiteral("利率选项:"), QRect(10, 10, 66, 22));
     perDayOption_ = AddRateOption("RadioButton1", QStringLiteral("日利率"), QRect(78, 8, 70, 24));
     perMonthOption_ = AddRateOption("RadioButton2", QStringLiteral("月利率"), QRect(148, 8, 70, 24));
@@ -48,7 +45,7 @@ void DamagesTab::Build()
     AddLabel(panel_, "Label30", QStringLiteral("%"), QRect(584, 10, 16, 22));
 
     period_ = AddPeriodPickers(
-        panel_, { "Label15", "DateTimePicker2", "Label16", "DateTimePicker3" }, 42, context_.today);
+        panel_, { "Label15", "DateTimePicker2", "Label16", "DateTimePicker3" }, 42, today_);
     interval_ = AddLabel(panel_, "jiange", QStringLiteral("jiange"), QRect(414, 46, 188, 22));
 
     memo_ = AddMemo(panel_, "Memo4", QRect(6, 78, 595, 170), 13);
@@ -59,23 +56,28 @@ void DamagesTab::Build()
     clearCommand_->setObjectName(QStringLiteral("SpeedButton10"));
     clearCommand_->setText(QStringLiteral("清空"));
     clearCommand_->setVisible(false);
-    runner_.Connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
-    AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
-        return quilvar::DamagesSheet(context_.amount.Text(), ToStd(rateEdit_->text()), AgreedRate(),
-            ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()), ToCoreDate(context_.today));
+    connect(clearCommand_, &QToolButton::clicked, this, &DamagesTab::ClearAll);
+    AddSheetCommand(panel_, QRect(525, 252, 76, 26), [this] {
+        return quilvar::DamagesSheet(AmountText(), ToStd(rateEdit_->text()), AgreedRate(),
+            ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()), ToCoreDate(today_));
     });
 
-    runner_.Connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
+    connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
     for (QDateEdit* picker : { period_.start, period_.end })
-        runner_.Connect(picker, &QDateEdit::dateChanged, this, &DamagesTab::Recalculate);
+        connect(picker, &QDateEdit::dateChanged, this, &DamagesTab::Recalculate);
 }
 
-void DamagesTab::Recalculate()
+void DamagesTab::Run()
+{
+    Compute();
+}
+
+bool DamagesTab::Compute()
 {
     rateEdit_->setEnabled(!benchmarkOption_->isChecked());
-    const auto view = quilvar::DamagesTabView(context_.amount.Text(), ToStd(rateEdit_->text()), AgreedRate(),
-        ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()));
-    ShowInterestTabView(view, interval_, memo_, context_);
+    return Show(quilvar::DamagesTabView(AmountText(), ToStd(rateEdit_->text()), AgreedRate(),
+                    ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date())),
+        interval_, memo_);
 }
 
 std::optional<quilvar::DamagesRateOption> DamagesTab::AgreedRate() const
@@ -92,7 +94,15 @@ std::optional<quilvar::DamagesRateOption> DamagesTab::AgreedRate() const
 void DamagesTab::ClearAll()
 {
     memo_->clear();
-    runner_.SetText(rateEdit_, QString());
-    context_.amount.Clear();
-    context_.amount.ClearEcho();
+    // Emptying the rate recalculates as typing does; an error there ends the command.
+    if (!rateEdit_->text().isEmpty()) {
+        {
+            const QSignalBlocker quiet(rateEdit_);
+            rateEdit_->clear();
+        }
+        if (!Compute())
+            return;
+    }
+    emit amountClearRequested();
+    emit amountEchoed(QString());
 }

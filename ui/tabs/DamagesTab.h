@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/interest.h"
-#include "ui/tabs/TabPage.h"
+#include "ui/tabs/InterestTab.h"
 #include "ui/widgets/DatePicker.h"
 
 class QFrame;
@@ -14,21 +14,25 @@ class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
 
-class DamagesTab final : public CalculatorTab {
+class DamagesTab final : public InterestTab {
     Q_OBJECT
 public:
-    DamagesTab(QWidget* page, TabContext& context);
+    DamagesTab(const AmountBand& amount, Platform& platform, QDate today, QWidget* parent = nullptr);
+
+signals:
+    // The hidden "清空" command empties the amount entry too.
+    void amountClearRequested();
 
 private:
     void Build() override;
-    void Recalculate() override;
+    void Run() override;
+    // False when the run ended with a conversion error.
+    bool Compute();
     // The option chosen; nothing for the benchmark rates.
     std::optional<quilvar::DamagesRateOption> AgreedRate() const;
     // The hidden "清空" command: empties the memo, the rate and the amount.
     void ClearAll();
     QRadioButton* AddRateOption(const char* name, const QString& caption, QRect geometry);
-
-    TabContext& context_;
 
     QFrame* panel_ = nullptr;
     QRadioButton* perDayOption_ = nullptr;

@@ -6,7 +6,6 @@
 #include "core/number_text.h"
 #include "settings/holiday_file.h"
 #include "settings/settings_file.h"
-#include "ui/platform/EventRunner.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
@@ -23,12 +22,11 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-DateTab::DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile,
-    std::function<void()> importHolidays)
-    : TabPage(page)
-    , context_(context)
+DateTab::DateTab(const quilvar::IniFile& holidayFile, Platform& platform, QDate today, QWidget* parent)
+    : TabPage("TabSheet2", parent)
     , holidayFile_(holidayFile)
-    , importHolidays_(std::move(importHolidays))
+    , platform_(platform)
+    , today_(today)
 {
 }
 
@@ -41,9 +39,9 @@ QLabel* DateTab::AddCaption(const char* name, const QString& text, const QFont& 
 
 void DateTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "Panel1");
+    panel_ = AddTabPanel(this, "Panel1");
     AddCaption("Label7", QStringLiteral("起始日(从第二日起计)"), SongFont(13), QRect(16, 8, 170, 20));
-    startPicker_ = MakeDatePicker(panel_, "fromCalendar", context_.today);
+    startPicker_ = MakeDatePicker(panel_, "fromCalendar", today_);
     startPicker_->setFont(SongFont(13, true));
     startPicker_->setGeometry(16, 30, 150, 30);
     startPicker_->setAccessibleName(QStringLiteral("起始日"));
@@ -57,7 +55,7 @@ void DateTab::Build()
     dayCountArrows_->setGeometry(337, 28, 18, 34);
 
     AddCaption("Label9", QStringLiteral("截止日"), SongFont(13), QRect(440, 8, 120, 20));
-    deadlinePicker_ = MakeDatePicker(panel_, "GGdate", context_.today);
+    deadlinePicker_ = MakeDatePicker(panel_, "GGdate", today_);
     deadlinePicker_->setFont(SongFont(13, true));
     deadlinePicker_->setGeometry(440, 30, 150, 30);
     deadlinePicker_->setAccessibleName(QStringLiteral("截止日"));
@@ -104,17 +102,17 @@ void DateTab::Build()
     fileNotice_->setGeometry(482, 4, 122, 22);
     ShowFileNotice();
 
-    context_.runner.Connect(startPicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDeadline);
-    context_.runner.Connect(dayCountEdit_, &QLineEdit::textChanged, this, &DateTab::ComputeDeadline);
-    context_.runner.Connect(dayCountEdit_, &QLineEdit::returnPressed, this, &DateTab::ClearDayCount);
-    context_.runner.Connect(dayCountArrows_, &UpDownArrows::stepped, this, &DateTab::StepDayCount);
-    context_.runner.Connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
-    context_.runner.Connect(importCommand_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
-    context_.runner.Connect(fileNotice_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
-    AddSheetCommand(panel_, QRect(362, 32, 72, 26), context_, this, [this] {
+    connect(startPicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDeadline);
+    connect(dayCountEdit_, &QLineEdit::textChanged, this, &DateTab::ComputeDeadline);
+    connect(dayCountEdit_, &QLineEdit::returnPressed, this, &DateTab::ClearDayCount);
+    connect(dayCountArrows_, &UpDownArrows::stepped, this, &DateTab::StepDayCount);
+    connect(deadlinePicker_, &QDateEdit::dateChanged, this, &DateTab::ComputeDayCount);
+    connect(importCommand_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
+    connect(fileNotice_, &QToolButton::clicked, this, &DateTab::ImportHolidays);
+    AddSheetCommand(panel_, QRect(362, 32, 72, 26), [this] {
         const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
         return quilvar::DeadlineSheet(ToCoreDate(startPicker_->date()), ToStd(dayCountEdit_->text()),
-            lists.daysOff, lists.workingDays, ToCoreDate(context_.today));
+            lists.daysOff, lists.workingDays, ToCoreDate(today_));
     });
 }
 
@@ -126,7 +124,7 @@ void DateTab::BuildCalendar()
     calendar_->setGeometry(322, 110, 278, 172);
     calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     calendar_->setDateRange(startPicker_->minimumDate(), startPicker_->maximumDate());
-    calendar_->setSelectedDate(context_.today);
+    calendar_->setSelectedDate(today_);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setNavigationBarVisible(true);
     calendar_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -145,25 +143,27 @@ void DateTab::ComputeDeadline()
         return;
     }
     note_->clear();
+    std::optional<quilvar::Deadline> deadline;
     try {
         const int days = quilvar::ParseWholeNumber(ToStd(dayCountEdit_->text()));
         const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
-        const auto deadline = quilvar::ComputeDeadline(
+        deadline = quilvar::ComputeDeadline(
             ToCoreDate(startPicker_->date()), days, lists.daysOff, lists.workingDays);
-        if (!deadline)
-            throw quilvar::ConversionError("deadline out of range");
-        SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));
-        weekday_->setText(FromStd(deadline->weekday));
-        note_->setText(FromStd(deadline->note));
-        rollOver_->setText(FromStd(deadline->rollOver));
-        span_->setText(FromStd(deadline->span));
-        calendar_->setSelectedDate(ToQDate(deadline->date));
-        dayCountArrows_->setPosition(deadline->arrowPosition);
     } catch (const quilvar::ConversionError&) {
-        context_.platform.ShowMessage(Page()->window(), FromStd(quilvar::kDayCountResetMessage));
-        context_.runner.SetText(dayCountEdit_, QStringLiteral("0"));
-        dayCountArrows_->setPosition(0);
     }
+    if (!deadline) {
+        platform_.ShowMessage(window(), FromStd(quilvar::kDayCountResetMessage));
+        dayCountEdit_->setText(QStringLiteral("0"));
+        dayCountArrows_->setPosition(0);
+        return;
+    }
+    SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));
+    weekday_->setText(FromStd(deadline->weekday));
+    note_->setText(FromStd(deadline->note));
+    rollOver_->setText(FromStd(deadline->rollOver));
+    span_->setText(FromStd(deadline->span));
+    calendar_->setSelectedDate(ToQDate(deadline->date));
+    dayCountArrows_->setPosition(deadline->arrowPosition);
 }
 
 void DateTab::ComputeDayCount()
@@ -177,25 +177,25 @@ void DateTab::ComputeDayCount()
         return;
     }
     span_->setText(FromStd(interval->span));
-    context_.runner.SetText(dayCountEdit_, QString::number(interval->days));
+    dayCountEdit_->setText(QString::number(interval->days));
     dayCountArrows_->setPosition(interval->arrowPosition);
     calendar_->setSelectedDate(deadline);
 }
 
 void DateTab::ClearDayCount()
 {
-    context_.runner.SetText(dayCountEdit_, QString());
+    dayCountEdit_->clear();
     dayCountEdit_->setFocus();
 }
 
 void DateTab::StepDayCount(int position)
 {
-    context_.runner.SetText(dayCountEdit_, QString::number(position));
+    dayCountEdit_->setText(QString::number(position));
 }
 
 void DateTab::ImportHolidays()
 {
-    importHolidays_();
+    emit holidayImportRequested();
     ShowFileNotice();
     // The lists may have changed: the deadline's note and roll-over follow them.
     if (!dayCountEdit_->text().isEmpty())

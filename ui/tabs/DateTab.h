@@ -9,7 +9,6 @@
 
 #include "ui/tabs/TabPage.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +29,11 @@ class UpDownArrows;
 class DateTab final : public TabPage {
     Q_OBJECT
 public:
-    // importHolidays opens the holiday dialog; the tab reads the file again after it.
-    DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile,
-        std::function<void()> importHolidays);
+    DateTab(const quilvar::IniFile& holidayFile, Platform& platform, QDate today, QWidget* parent = nullptr);
+
+signals:
+    // The user asks for the holiday dialog; the tab reads the file again once it returns.
+    void holidayImportRequested();
 
 private:
     void Build() override;
@@ -49,9 +50,9 @@ private:
     // The line pointing to the holiday dialog while the file has entries its reading skips.
     void ShowFileNotice();
 
-    TabContext& context_;
     const quilvar::IniFile& holidayFile_;
-    std::function<void()> importHolidays_;
+    Platform& platform_;
+    QDate today_;
 
     QFrame* panel_ = nullptr;
     QDateEdit* startPicker_ = nullptr;

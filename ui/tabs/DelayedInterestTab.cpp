@@ -3,9 +3,6 @@
 
 #include "core/calculation_sheet.h"
 #include "core/interest.h"
-#include "ui/AmountBand.h"
-#include "ui/platform/EventRunner.h"
-#include "ui/tabs/InterestTabView.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
 
@@ -15,34 +12,34 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-DelayedInterestTab::DelayedInterestTab(QWidget* page, TabContext& context)
-    : CalculatorTab(page, context.runner, "Button4", QStringLiteral("Button4"))
-    , context_(context)
+DelayedInterestTab::DelayedInterestTab(
+    const AmountBand& amount, Platform& platform, QDate today, QWidget* parent)
+    : InterestTab("TabSheet4", "Button4", amount, platform, today, parent)
 {
 }
 
 void DelayedInterestTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "Panel8");
+    panel_ = AddTabPanel(this, "Panel8");
     period_ = AddPeriodPickers(
-        panel_, { "Label1", "DateTimePickerstart", "Label10", "DateTimePickerend" }, 8, context_.today);
+        panel_, { "Label1", "DateTimePickerstart", "Label10", "DateTimePickerend" }, 8, today_);
     interval_ = AddLabel(panel_, "Label3", QString(), QRect(414, 12, 188, 22));
     memo_ = AddMemo(panel_, "Memo3", QRect(6, 44, 595, 204), 15);
     SetLines(memo_, quilvar::DelayedInterestExplanationLines());
-    AddSheetCommand(panel_, QRect(525, 252, 76, 26), context_, this, [this] {
-        return quilvar::DelayedInterestSheet(context_.amount.Text(), ToCoreDate(period_.start->date()),
-            ToCoreDate(period_.end->date()), ToCoreDate(context_.today));
+    AddSheetCommand(panel_, QRect(525, 252, 76, 26), [this] {
+        return quilvar::DelayedInterestSheet(AmountText(), ToCoreDate(period_.start->date()),
+            ToCoreDate(period_.end->date()), ToCoreDate(today_));
     });
 
     for (QDateEdit* picker : { period_.start, period_.end })
-        runner_.Connect(picker, &QDateEdit::dateChanged, this, &DelayedInterestTab::DateChanged);
+        connect(picker, &QDateEdit::dateChanged, this, &DelayedInterestTab::DateChanged);
 }
 
-void DelayedInterestTab::Recalculate()
+void DelayedInterestTab::Run()
 {
-    const auto view = quilvar::DelayedInterestTabView(
-        context_.amount.Text(), ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()));
-    ShowInterestTabView(view, interval_, memo_, context_);
+    Show(quilvar::DelayedInterestTabView(
+             AmountText(), ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date())),
+        interval_, memo_);
 }
 
 void DelayedInterestTab::DateChanged()

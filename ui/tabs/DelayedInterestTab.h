@@ -3,7 +3,7 @@
 // thousand a day, between two dates.
 #pragma once
 
-#include "ui/tabs/TabPage.h"
+#include "ui/tabs/InterestTab.h"
 #include "ui/widgets/DatePicker.h"
 
 class QFrame;
@@ -11,18 +11,16 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
-class DelayedInterestTab final : public CalculatorTab {
+class DelayedInterestTab final : public InterestTab {
     Q_OBJECT
 public:
-    DelayedInterestTab(QWidget* page, TabContext& context);
+    DelayedInterestTab(const AmountBand& amount, Platform& platform, QDate today, QWidget* parent = nullptr);
 
 private:
     void Build() override;
-    void Recalculate() override;
+    void Run() override;
     // A picker change clears the memo first, so dates out of order leave it empty.
     void DateChanged();
-
-    TabContext& context_;
 
     QFrame* panel_ = nullptr;
     PeriodPickers period_ {};

@@ -4,8 +4,6 @@
 #include "core/calculation_sheet.h"
 #include "core/lpr.h"
 #include "settings/settings_file.h"
-#include "ui/AmountBand.h"
-#include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
@@ -31,10 +29,10 @@ constexpr quilvar::LprTierChoice kTierChoices[] = { quilvar::LprTierChoice::Matc
 
 } // namespace
 
-LprTab::LprTab(QWidget* page, TabContext& context, const quilvar::IniFile& lprFile)
-    : CalculatorTab(page, context.runner, "ButtonLpr", QStringLiteral("ButtonLpr"))
-    , context_(context)
+LprTab::LprTab(const AmountBand& amount, const quilvar::IniFile& lprFile, QDate today, QWidget* parent)
+    : CalculatorTab("TabSheetLpr", "ButtonLpr", QStringLiteral("ButtonLpr"), amount, parent)
     , lprFile_(lprFile)
+    , today_(today)
 {
 }
 
@@ -48,25 +46,25 @@ QRadioButton* LprTab::AddOption(const char* name, const QString& text, QRect geo
     auto* option = new QRadioButton(text, panel_);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
-    runner_.Connect(option, &QRadioButton::clicked, this, &LprTab::Recalculate);
+    connect(option, &QRadioButton::clicked, this, &LprTab::Recalculate);
     return option;
 }
 
 void LprTab::Build()
 {
-    panel_ = AddTabPanel(Page(), "PanelLpr");
-    period_ = AddPeriodPickers(
-        panel_, { "LprStartCaption", "LprStart", "LprEndCaption", "LprEnd" }, 8, context_.today);
+    panel_ = AddTabPanel(this, "PanelLpr");
+    period_
+        = AddPeriodPickers(panel_, { "LprStartCaption", "LprStart", "LprEndCaption", "LprEnd" }, 8, today_);
     interval_ = AddCaption("LprInterval", QString(), QRect(410, 12, 192, 22));
     BuildOptions();
 
     totalCaption_ = AddCaption("LprTotalCaption", QStringLiteral("利息合计(元)"), QRect(12, 104, 110, 28));
     totalCaption_->setFont(SongFont(15, true));
-    total_ = AddResultSlot(panel_, "LprTotal", totalCaption_, QRect(124, 100, 300, 34), context_);
-    AddSheetCommand(panel_, QRect(520, 104, 80, 26), context_, this, [this] {
+    total_ = AddResultSlot(panel_, "LprTotal", totalCaption_, QRect(124, 100, 300, 34));
+    AddSheetCommand(panel_, QRect(520, 104, 80, 26), [this] {
         quilvar::SheetOutcome outcome;
         WithInput([&](const quilvar::LprTabInput& input) {
-            outcome = quilvar::LprInterestSheet(input, ToCoreDate(context_.today));
+            outcome = quilvar::LprInterestSheet(input, ToCoreDate(today_));
         });
         return outcome;
     });
@@ -76,11 +74,11 @@ void LprTab::Build()
     SetLines(memo_, quilvar::LprExplanationLines());
 
     for (QDateEdit* picker : { period_.start, period_.end, fixedAt_ })
-        runner_.Connect(picker, &QDateEdit::dateChanged, this, &LprTab::Recalculate);
+        connect(picker, &QDateEdit::dateChanged, this, &LprTab::Recalculate);
     for (QComboBox* list : { term_, tier_ })
-        runner_.Connect(list, &QComboBox::currentIndexChanged, this, &LprTab::Recalculate);
-    runner_.Connect(multiplier_, &QComboBox::currentTextChanged, this, &LprTab::Recalculate);
-    runner_.Connect(bothEnds_, &QCheckBox::clicked, this, &LprTab::Recalculate);
+        connect(list, &QComboBox::currentIndexChanged, this, &LprTab::Recalculate);
+    connect(multiplier_, &QComboBox::currentTextChanged, this, &LprTab::Recalculate);
+    connect(bothEnds_, &QCheckBox::clicked, this, &LprTab::Recalculate);
 }
 
 void LprTab::BuildOptions()
@@ -113,7 +111,7 @@ void LprTab::BuildOptions()
 
     floating_ = AddOption("LprFloating", QStringLiteral("浮动利率"), QRect(12, 74, 84, 24));
     fixed_ = AddOption("LprFixed", QStringLiteral("固定于"), QRect(98, 74, 66, 24));
-    fixedAt_ = MakeDatePicker(panel_, "LprFixedAt", context_.today);
+    fixedAt_ = MakeDatePicker(panel_, "LprFixedAt", today_);
     fixedAt_->setGeometry(164, 72, 120, 28);
     fixedAt_->setAccessibleName(QStringLiteral("固定利率日"));
     AddCaption("LprFixedAtCaption", QStringLiteral("的利率"), QRect(288, 76, 46, 22));
@@ -138,7 +136,7 @@ void LprTab::BuildOptions()
 void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const
 {
     const quilvar::LprFileReading file = quilvar::ReadLprFile(lprFile_);
-    const std::string amountText = context_.amount.Text();
+    const std::string amountText = AmountText();
     const std::string multiplierText = ToStd(multiplier_->currentText());
     const std::string filePath = quilvar::PathText(lprFile_.Path());
     quilvar::LprTabInput input;
@@ -158,17 +156,14 @@ void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& u
     use(input);
 }
 
-void LprTab::Recalculate()
+void LprTab::Run()
 {
     fixedAt_->setEnabled(fixed_->isChecked());
     quilvar::LprTabView view;
     WithInput([&](const quilvar::LprTabInput& input) { view = quilvar::LprInterestTabView(input); });
 
     interval_->setText(FromStd(view.intervalText));
-    if (view.amountEcho.empty())
-        context_.amount.ClearEcho();
-    else
-        context_.amount.ShowEcho(view.amountEcho);
+    emit amountEchoed(FromStd(view.amountEcho));
     total_->ShowResult(FromStd(view.totalText));
     SetLines(memo_, view.memoLines);
 }

@@ -30,19 +30,19 @@ class ResultSlot;
 class LprTab final : public CalculatorTab {
     Q_OBJECT
 public:
-    LprTab(QWidget* page, TabContext& context, const quilvar::IniFile& lprFile);
+    LprTab(const AmountBand& amount, const quilvar::IniFile& lprFile, QDate today, QWidget* parent = nullptr);
 
 private:
     void Build() override;
     void BuildOptions();
-    void Recalculate() override;
+    void Run() override;
     // Reads the tab's inputs and the user's file, and hands them to use.
     void WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const;
     QLabel* AddCaption(const char* name, const QString& text, QRect geometry);
     QRadioButton* AddOption(const char* name, const QString& text, QRect geometry);
 
-    TabContext& context_;
     const quilvar::IniFile& lprFile_;
+    QDate today_;
 
     QFrame* panel_ = nullptr;
     PeriodPickers period_ {};

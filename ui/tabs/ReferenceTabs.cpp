@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ReferenceTabs.h"
 
-#include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/Fonts.h"
 
@@ -86,15 +85,15 @@ QSize TabControlSize(QWidget* page)
 
 } // namespace
 
-DecreeTab::DecreeTab(QWidget* page, QString dataDirectory)
-    : TabPage(page)
+DecreeTab::DecreeTab(QString dataDirectory, QWidget* parent)
+    : TabPage("TabSheet8", parent)
     , dataDirectory_(std::move(dataDirectory))
 {
 }
 
 void DecreeTab::Build()
 {
-    text_ = new QPlainTextEdit(Page());
+    text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("RichEdit1"));
     text_->setReadOnly(true);
     text_->setFont(SongFont(13));
@@ -103,7 +102,7 @@ void DecreeTab::Build()
     cream.setColor(QPalette::Base, QColor(0xFF, 0xFB, 0xF0));
     cream.setColor(QPalette::Text, Qt::black);
     text_->setPalette(cream);
-    const QSize area = TabControlSize(Page());
+    const QSize area = TabControlSize(this);
     text_->setGeometry(0, 0, area.width() - 6, area.height() - 32);
     text_->setAccessibleName(QStringLiteral("诉讼费用交纳办法"));
     Load();
@@ -122,25 +121,23 @@ void DecreeTab::Shown()
         Load();
 }
 
-AboutTab::AboutTab(QWidget* page, EventRunner& runner, std::function<void()> showNotices)
-    : TabPage(page)
-    , runner_(runner)
-    , showNotices_(std::move(showNotices))
+AboutTab::AboutTab(QWidget* parent)
+    : TabPage("TabSheet3", parent)
 {
 }
 
 void AboutTab::Build()
 {
-    QLabel* caption = AddLabel(Page(), "Label36", QStringLiteral("版本更新历史"), QRect(12, 8, 200, 20));
+    QLabel* caption = AddLabel(this, "Label36", QStringLiteral("版本更新历史"), QRect(12, 8, 200, 20));
     caption->setFont(SongFont(13, true));
-    const QSize area = TabControlSize(Page());
+    const QSize area = TabControlSize(this);
     QPlainTextEdit* history
-        = AddMemo(Page(), "Memo6", QRect(12, 32, area.width() - 30, area.height() - 70), 12);
+        = AddMemo(this, "Memo6", QRect(12, 32, area.width() - 30, area.height() - 70), 12);
     history->setFrameShape(QFrame::NoFrame);
     history->setAccessibleName(QStringLiteral("版本更新历史"));
     history->setPlainText(VersionHistoryText());
 
-    auto* noticesLink = new QToolButton(Page());
+    auto* noticesLink = new QToolButton(this);
     noticesLink->setObjectName(QStringLiteral("NoticesLink"));
     noticesLink->setText(QStringLiteral("第三方组件说明"));
     noticesLink->setAutoRaise(true);
@@ -148,5 +145,5 @@ void AboutTab::Build()
     noticesLink->setToolTip(QStringLiteral("本程序使用的第三方软件及其许可证"));
     SetTextColor(noticesLink, Qt::darkBlue);
     noticesLink->setGeometry(area.width() - 150, 6, 130, 24);
-    runner_.Connect(noticesLink, &QToolButton::clicked, this, [this] { showNotices_(); });
+    connect(noticesLink, &QToolButton::clicked, this, &AboutTab::noticesRequested);
 }

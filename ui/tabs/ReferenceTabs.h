@@ -6,10 +6,8 @@
 #include "ui/tabs/TabPage.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
-class EventRunner;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -30,7 +28,7 @@ QString VersionHistoryText();
 class DecreeTab final : public TabPage {
     Q_OBJECT
 public:
-    DecreeTab(QWidget* page, QString dataDirectory);
+    explicit DecreeTab(QString dataDirectory, QWidget* parent = nullptr);
 
     // While the text is missing, each showing looks for the file again.
     void Shown() override;
@@ -47,12 +45,12 @@ private:
 class AboutTab final : public TabPage {
     Q_OBJECT
 public:
-    // showNotices opens the third-party notices; it runs through the runner.
-    AboutTab(QWidget* page, EventRunner& runner, std::function<void()> showNotices);
+    explicit AboutTab(QWidget* parent = nullptr);
+
+signals:
+    // The user asks for the third-party notices.
+    void noticesRequested();
 
 private:
     void Build() override;
-
-    EventRunner& runner_;
-    std::function<void()> showNotices_;
 };

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/TabPage.h"
 
-#include "core/calculation_sheet.h"
-#include "ui/platform/EventRunner.h"
+#include "ui/AmountBand.h"
+#include "ui/platform/Platform.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
+#include "ui/widgets/Text.h"
 
 #include <QPushButton>
-#include <QWidget>
+#include <QToolButton>
 
-TabPage::TabPage(QWidget* page)
-    : QObject(page)
+TabPage::TabPage(const char* objectName, QWidget* parent)
+    : QWidget(parent)
 {
-}
-
-QWidget* TabPage::Page() const
-{
-    return static_cast<QWidget*>(parent());
+    setObjectName(QString::fromLatin1(objectName));
 }
 
 void TabPage::EnsureBuilt()
@@ -26,53 +23,71 @@ void TabPage::EnsureBuilt()
     built_ = true;
     Build();
     // Children added to a page that is already showing stay hidden until shown.
-    if (!Page()->isVisible())
+    if (!isVisible())
         return;
-    for (QWidget* child : Page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
             child->show();
     }
 }
 
-CalculatorTab::CalculatorTab(
-    QWidget* page, EventRunner& runner, const char* commandName, const QString& commandCaption)
-    : TabPage(page)
-    , runner_(runner)
-    , command_(new QPushButton(commandCaption, page))
+ResultSlot* TabPage::AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top)
 {
-    command_->setObjectName(QString::fromLatin1(commandName));
-    command_->setVisible(false);
-    runner_.Connect(command_, &QPushButton::clicked, this, [this] {
-        EnsureBuilt();
-        Recalculate();
-    });
+    return AddResultSlot(panel, name, rowName, QRect(236, top, 336, 34));
 }
 
-void CalculatorTab::RunCommand()
-{
-    command_->click();
-    runner_.RaisePending();
-}
-
-ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context)
-{
-    return AddResultSlot(panel, name, rowName, QRect(236, top, 336, 34), context);
-}
-
-ResultSlot* AddResultSlot(
-    QWidget* panel, const char* name, QWidget* rowName, QRect geometry, TabContext& context)
+ResultSlot* TabPage::AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, QRect geometry)
 {
     auto* slot = new ResultSlot(rowName, panel);
     slot->setObjectName(QString::fromLatin1(name));
     slot->setGeometry(geometry);
     slot->setAccessibleName(rowName->property("text").toString());
-    context.runner.Connect(
-        slot, &QToolButton::clicked, slot, [&context, slot] { context.copyText(slot->text()); });
+    connect(slot, &QToolButton::clicked, this, [this, slot] { emit copyRequested(slot->text()); });
     return slot;
 }
 
-QToolButton* AddOtherFeesCommand(
-    QWidget* panel, const char* name, TabContext& context, QObject* receiver, std::function<void()> open)
+QToolButton* TabPage::AddSheetCommand(
+    QWidget* panel, QRect geometry, std::function<quilvar::SheetOutcome()> makeSheet)
+{
+    auto* command = new QToolButton(panel);
+    command->setObjectName(QStringLiteral("SheetButton") + objectName());
+    command->setText(QStringLiteral("计算书"));
+    command->setCursor(Qt::PointingHandCursor);
+    command->setToolTip(QStringLiteral("预览、打印计算书，另存为PDF或复制为文本"));
+    command->setGeometry(geometry);
+    connect(command, &QToolButton::clicked, this,
+        [this, makeSheet = std::move(makeSheet)] { emit sheetRequested(makeSheet()); });
+    return command;
+}
+
+CalculatorTab::CalculatorTab(const char* objectName, const char* commandName, const QString& commandCaption,
+    const AmountBand& amount, QWidget* parent)
+    : TabPage(objectName, parent)
+    , amount_(amount)
+    , command_(new QPushButton(commandCaption, this))
+{
+    command_->setObjectName(QString::fromLatin1(commandName));
+    command_->setVisible(false);
+    connect(command_, &QPushButton::clicked, this, &CalculatorTab::Recalculate);
+}
+
+void CalculatorTab::Recalculate()
+{
+    EnsureBuilt();
+    Run();
+}
+
+std::string CalculatorTab::AmountText() const
+{
+    return amount_.Text();
+}
+
+QWidget* CalculatorTab::AmountEntry() const
+{
+    return amount_.Entry();
+}
+
+QToolButton* AddOtherFeesCommand(QWidget* panel, const char* name)
 {
     auto* command = new QToolButton(panel);
     command->setObjectName(QString::fromLatin1(name));
@@ -82,21 +97,13 @@ QToolButton* AddOtherFeesCommand(
     command->setToolTip(QStringLiteral("诉讼费用交纳办法规定的其他案件受理费和申请费"));
     SetTextColor(command, Qt::darkBlue);
     command->setGeometry(476, 238, 120, 26);
-    context.runner.Connect(command, &QToolButton::clicked, receiver, [open = std::move(open)] { open(); });
     return command;
 }
 
-QToolButton* AddSheetCommand(QWidget* panel, QRect geometry, TabContext& context, QObject* receiver,
-    std::function<quilvar::SheetOutcome()> makeSheet)
+void ShowConversionError(Platform& platform, QWidget* parent, const std::string& message)
 {
-    auto* command = new QToolButton(panel);
-    QWidget* page = panel->parentWidget();
-    command->setObjectName(QStringLiteral("SheetButton") + page->objectName());
-    command->setText(QStringLiteral("计算书"));
-    command->setCursor(Qt::PointingHandCursor);
-    command->setToolTip(QStringLiteral("预览、打印计算书，另存为PDF或复制为文本"));
-    command->setGeometry(geometry);
-    context.runner.Connect(command, &QToolButton::clicked, receiver,
-        [&context, makeSheet = std::move(makeSheet)] { context.showSheet(makeSheet()); });
-    return command;
+    QString text = FromStd(message);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    platform.ShowError(parent, text);
 }

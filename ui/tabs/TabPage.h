@@ -1,56 +1,57 @@
 // SPDX-License-Identifier: Apache-2.0
 // The pages of the window's tab control.
 //
-// A page object lives on its page widget and owns the controls it builds there. Pages
-// are built when first shown, so that starting the program costs no more than the page
-// it shows. A calculator page also has its recalculation command: a button that is never
-// visible, whose click the window's dispatch runs whenever the amount changes or the page
-// is shown, and which the page's own inputs run as well.
+// Each page is a widget of its own that owns the controls it builds on itself, and it is
+// built when first shown, so that starting the program costs no more than the page it
+// shows. A page asks the window for what lies outside it (the clipboard, the sheet
+// preview, the dialogs) through its signals.
+//
+// A calculator page recalculates from the amount and its own inputs in one call to core.
+// The window calls Recalculate when the amount changes or the page is shown; the page's
+// own inputs call it too, and so does its recalculation command: a button that is never
+// visible and that acceptance drivers click by its objectName.
 #pragma once
 
+#include "core/calculation_sheet.h"
+
 #include <QDate>
-#include <QObject>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
-namespace quilvar {
-struct SheetOutcome;
-}
-
 class AmountBand;
-class EventRunner;
 class Platform;
 class QPushButton;
 class QToolButton;
 class ResultSlot;
-class QWidget;
 
-// What the window lends to its calculator pages.
-struct TabContext {
-    Platform& platform;
-    EventRunner& runner;
-    AmountBand& amount;
-    QDate today;
-    // Puts a result on the clipboard, as a click on a result slot does.
-    std::function<void(const QString&)> copyText;
-    // Shows a calculation sheet, or why there is none.
-    std::function<void(const quilvar::SheetOutcome&)> showSheet;
-};
-
-class TabPage : public QObject {
+class TabPage : public QWidget {
     Q_OBJECT
 public:
-    // The page widget becomes the owner of this object.
-    explicit TabPage(QWidget* page);
+    explicit TabPage(const char* objectName, QWidget* parent = nullptr);
 
-    QWidget* Page() const;
     void EnsureBuilt();
     // Every time the page is shown, after it is built.
     virtual void Shown() { }
 
+signals:
+    // A result to put on the clipboard, as a click on a result slot asks.
+    void copyRequested(const QString& text);
+    // A calculation sheet to preview, or why there is none.
+    void sheetRequested(const quilvar::SheetOutcome& outcome);
+
 protected:
     virtual void Build() = 0;
+
+    // A result slot beside its row's name, a fee tab's 336 x 34 at its row's top; a click
+    // copies the result shown.
+    ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top);
+    ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, QRect geometry);
+    // The command "计算书" (objectName "SheetButton" + the page's objectName): makes the sheet
+    // from what the page shows.
+    QToolButton* AddSheetCommand(
+        QWidget* panel, QRect geometry, std::function<quilvar::SheetOutcome()> makeSheet);
 
 private:
     bool built_ = false;
@@ -59,32 +60,37 @@ private:
 class CalculatorTab : public TabPage {
     Q_OBJECT
 public:
-    CalculatorTab(QWidget* page, EventRunner& runner, const char* commandName, const QString& commandCaption);
+    // The amount is read from the band at every run; the page never changes it.
+    CalculatorTab(const char* objectName, const char* commandName, const QString& commandCaption,
+        const AmountBand& amount, QWidget* parent = nullptr);
 
-    // The dispatch: clicks the command and raises the error that its run ended with.
-    void RunCommand();
+    // Builds the page when needed, reads the amount and the page's inputs, calls core once
+    // and shows what it returns.
+    void Recalculate();
+
+signals:
+    // The amount in capital numerals beside the entry; empty clears it.
+    void amountEchoed(const QString& capitalText);
+    // A fee tab cannot use the amount: it is dropped from the entry without a word.
+    void amountRefused();
+    // A fee tab keeps the keyboard focus in the amount entry.
+    void amountFocusWanted();
 
 protected:
-    // Reads the page's inputs and the amount, calls core once and shows what it returns.
-    virtual void Recalculate() = 0;
-
-    EventRunner& runner_;
+    // One run; the page is built.
+    virtual void Run() = 0;
+    std::string AmountText() const;
+    // For the focus chain only.
+    QWidget* AmountEntry() const;
 
 private:
+    const AmountBand& amount_;
     QPushButton* command_;
 };
 
-// A result slot beside its row's name, a fee tab's 336 x 34 at its row's top; a click copies the
-// result shown.
-ResultSlot* AddResultSlot(QWidget* panel, const char* name, QWidget* rowName, int top, TabContext& context);
-ResultSlot* AddResultSlot(
-    QWidget* panel, const char* name, QWidget* rowName, QRect geometry, TabContext& context);
-
 // The small command under a fee tab's rows that opens "其他收费标准".
-QToolButton* AddOtherFeesCommand(
-    QWidget* panel, const char* name, TabContext& context, QObject* receiver, std::function<void()> open);
+QToolButton* AddOtherFeesCommand(QWidget* panel, const char* name);
 
-// The command "计算书" of a tab (objectName "SheetButton" + the page's objectName): makes
-// the sheet from what the tab shows and has the window show it.
-QToolButton* AddSheetCommand(QWidget* panel, QRect geometry, TabContext& context, QObject* receiver,
-    std::function<quilvar::SheetOutcome()> makeSheet);
+// The application's error box for a number that could not be read: the run that met it
+// ends there, and the box shows the message with a full stop.
+void ShowConversionError(Platform& platform, QWidget* parent, const std::string& message);

@@ -92,10 +92,3 @@ QPushButton* AddDialogCommand(QBoxLayout* row, const char* name, const QString& 
     row->addWidget(button);
     return button;
 }
-
-void CopyThrough(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    edit->selectAll();
-    edit->copy();
-}

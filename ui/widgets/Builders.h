@@ -40,6 +40,3 @@ void SetTabOrder(std::initializer_list<QWidget*> chain);
 
 // A dialog's command in a row of commands; Enter in the dialog's edits does not press it.
 QPushButton* AddDialogCommand(QBoxLayout* row, const char* name, const QString& caption);
-
-// Puts a text on the clipboard through a hidden edit, as the result slots do.
-void CopyThrough(QLineEdit* edit, const QString& text);
