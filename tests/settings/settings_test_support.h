@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/settings_file.h"
+#include "tests/support/ordinary_user.h"
 
 #include <filesystem>
 #include <fstream>
@@ -102,39 +103,14 @@ template <typename Write> void ExpectRefused(const fs::path& path, Write write)
                                  << before.size() << " before";
 }
 
-#ifdef _WIN32
-// A read-only file stays read-only for every Windows user.
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const fs::path&) { }
-};
-#else
-// The user "nobody", whom the tests run as where root would ignore permission bits.
-inline constexpr uid_t kNobody = 65534;
-
-// Root ignores permission bits, so as root the write is tried as an ordinary user.
-class AsOrdinaryUser {
+// As OrdinaryUser, failing the test when the switch cannot be made.
+class AsOrdinaryUser : public OrdinaryUser {
 public:
     explicit AsOrdinaryUser(const fs::path& directory)
+        : OrdinaryUser(directory)
     {
-        if (::geteuid() != 0)
-            return;
-        for (const auto& entry : fs::recursive_directory_iterator(directory))
-            EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::chown(directory.c_str(), kNobody, kNobody), 0);
-        EXPECT_EQ(::seteuid(kNobody), 0);
-        switched_ = true;
+        EXPECT_TRUE(Ok()) << "cannot hand " << directory << " to an ordinary user";
     }
-    ~AsOrdinaryUser()
-    {
-        if (switched_) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-private:
-    bool switched_ = false;
 };
-#endif
 
 } // namespace quilvar::test

@@ -18,11 +18,14 @@ void Activate(QWidget* window)
     QApplication::sendEvent(window, &activate);
 }
 
-void WriteFile(const QString& path, const QByteArray& content)
+bool WriteFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()
+        && file.flush())
+        return true;
+    qWarning("cannot write the fixture %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return false;
 }
 
 QByteArray ReadFile(const QString& path)

@@ -32,7 +32,8 @@ template <class T> T* Find(QObject* root, const char* name)
 // As when the user comes back to the window.
 void Activate(QWidget* window);
 
-void WriteFile(const QString& path, const QByteArray& content);
+// A fixture file; a test ends when it cannot be written: QVERIFY(WriteFile(...)).
+[[nodiscard]] bool WriteFile(const QString& path, const QByteArray& content);
 QByteArray ReadFile(const QString& path);
 
 // Replaces an edit's text key by key, as the user does after selecting it all.

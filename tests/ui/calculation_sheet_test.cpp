@@ -1,36 +1,29 @@
 // SPDX-License-Identifier: Apache-2.0
 // The calculation sheet of every calculator tab and of the fee allocation dialog: the
-// command opens the preview, the PDF it saves gives back its text, and the text copied is
-// core's rendering of the same sheet.
+// command opens the preview, the PDF it saves gives back what the tab shows, the text it
+// copies is the sheet, and a save that fails says so and leaves an older file whole.
 
-#include "core/calculation_sheet.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRadioButton>
 #include <QStandardPaths>
 
 namespace {
 
-// Opens the sheet from its command, saves it as PDF and copies it; the PDF's text.
-QString SaveAndRead(WindowUnderTest& fixture, QWidget* command, QString* copied = nullptr)
+bool HavePdfToText()
 {
-    auto* preview = Find<QDialog>(fixture.window.get(), "SheetPreview");
-    const QString pdf = QDir(fixture.settings.path()).filePath(QStringLiteral("sheet.pdf"));
-    fixture.platform.savePath = pdf;
-    const bool opened = WhileDialogOpen(command, preview, [&] {
-        Click(preview, "SheetSavePdf");
-        Click(preview, "SheetCopyText");
-        if (copied != nullptr)
-            *copied = QGuiApplication::clipboard()->text();
-    });
-    if (!opened)
-        return QStringLiteral("(no preview)");
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString PdfText(const QString& pdf)
+{
     QProcess pdftotext;
     pdftotext.start(
         QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, "-" });
@@ -41,97 +34,168 @@ QString SaveAndRead(WindowUnderTest& fixture, QWidget* command, QString* copied 
     return text;
 }
 
+// Opens the sheet from its command and runs the body in the preview.
+bool WhilePreviewOpen(WindowUnderTest& fixture, QWidget* command, const std::function<void(QDialog*)>& body)
+{
+    auto* preview = Find<QDialog>(fixture.window.get(), "SheetPreview");
+    return WhileDialogOpen(command, preview, [&] { body(preview); });
+}
+
+// Opens the sheet from its command and saves it as PDF; the PDF's text.
+QString SaveAndRead(WindowUnderTest& fixture, QWidget* command)
+{
+    const QString pdf = QDir(fixture.settings.path()).filePath(QStringLiteral("sheet.pdf"));
+    fixture.platform.savePath = pdf;
+    if (!WhilePreviewOpen(fixture, command, [](QDialog* preview) { Click(preview, "SheetSavePdf"); }))
+        return QStringLiteral("(no preview)");
+    return PdfText(pdf);
+}
+
 } // namespace
 
 class CalculationSheetTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
+    void eachTabsSheetGivesBackWhatTheTabShows_data()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (Debian package poppler-utils) is not installed");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("option"); // clicked first, when given
+        QTest::addColumn<QString>("endPicker");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("startPicker");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("dayCount"); // the date tab's day count, when given
+        QTest::addColumn<QStringList>("shown");
+        const QDate today(2015, 7, 1);
+        QTest::newRow("受理费") << "TabSheet1"
+                                << ""
+                                << "" << today << "" << today << "250000"
+                                << "" << QStringList { "诉讼费用计算书", "250000", "5050.00", "2250.00" };
+        QTest::newRow("申请费") << "TabSheet5"
+                                << ""
+                                << "" << today << "" << today << "896000"
+                                << "" << QStringList { "申请费计算书", "896000", "11360.00", "4253.33" };
+        QTest::newRow("迟延利息") << "TabSheet4"
+                                  << ""
+                                  << "" << today << "DateTimePickerstart" << QDate(2014, 8, 1) << "100000"
+                                  << "" << QStringList { "迟延履行期间债务利息计算书", "100000", "5845" };
+        QTest::newRow("违约金 at the benchmark rates")
+            << "TabSheet6"
+            << "RadioButton6"
+            << "DateTimePicker3" << QDate(2015, 12, 31) << "DateTimePicker2" << QDate(2014, 1, 1) << "100000"
+            << "" << QStringList { "逾期利息计算书", "100000", "11638.61", "5483.75" };
+        QTest::newRow("LPR利息") << "TabSheetLpr"
+                                 << ""
+                                 << "LprEnd" << QDate(2020, 1, 1) << "LprStart" << QDate(2019, 1, 1)
+                                 << "100000"
+                                 << "" << QStringList { "LPR利息计算书", "100000", "4293.42" };
+        QTest::newRow("日期计算") << "TabSheet2"
+                                  << ""
+                                  << "" << today << "" << today << ""
+                                  << "93" << QStringList { "期限计算书", "93", "2015年10月2日" };
     }
 
-    void acceptanceFees()
+    void eachTabsSheetGivesBackWhatTheTabShows()
+    {
+        if (!HavePdfToText())
+            QSKIP("pdftotext (Debian package poppler-utils) is not installed");
+        QFETCH(QString, page);
+        QFETCH(QString, option);
+        QFETCH(QString, endPicker);
+        QFETCH(QDate, end);
+        QFETCH(QString, startPicker);
+        QFETCH(QDate, start);
+        QFETCH(QString, amount);
+        QFETCH(QString, dayCount);
+        QFETCH(QStringList, shown);
+        WindowUnderTest fixture;
+        MainWindow* window = fixture.window.get();
+        ShowTab(window, page.toLatin1().constData());
+        if (!option.isEmpty())
+            Click(window, option.toLatin1().constData());
+        if (!endPicker.isEmpty())
+            Find<QDateEdit>(window, endPicker.toLatin1().constData())->setDate(end);
+        if (!startPicker.isEmpty())
+            Find<QDateEdit>(window, startPicker.toLatin1().constData())->setDate(start);
+        if (!amount.isEmpty())
+            TypeAmount(window, amount);
+        if (!dayCount.isEmpty())
+            TypeInto(Find<QLineEdit>(window, "Edit2"), dayCount);
+        const QString command = QStringLiteral("SheetButton") + page;
+        const QString text = SaveAndRead(fixture, Find<QWidget>(window, command.toLatin1().constData()));
+        for (const QString& figure : shown)
+            QVERIFY2(text.contains(figure), qPrintable(figure));
+        QVERIFY(fixture.platform.errors.isEmpty());
+    }
+
+    void theCopiedTextIsTheSheetAndTheSavedFileIsNamedAfterIt()
     {
         WindowUnderTest fixture;
         MainWindow* window = fixture.window.get();
         TypeAmount(window, QStringLiteral("250000"));
-        QString copied;
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"), &copied);
-        for (const char* shown : { "诉讼费用计算书", "250000", "5050.00", "2250.00" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-        const quilvar::SheetOutcome outcome
-            = quilvar::AcceptanceFeeSheet({ .amountText = "250000" }, quilvar::MakeDate(2015, 7, 1));
-        QCOMPARE(copied, QString::fromStdString(quilvar::SheetPlainText(*outcome.sheet)));
+        fixture.platform.savePath.clear(); // the save dialog is cancelled
+        QVERIFY(
+            WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"), [](QDialog* preview) {
+                Click(preview, "SheetCopyText");
+                Click(preview, "SheetSavePdf");
+            }));
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 5),
+            (QStringList {
+                "诉讼费用计算书", "制作日期：2015年7月1日", "", "一、基本情况", "标的金额（元）：250000" }));
+        for (const char* line : { "三、计算结果", "财产案件：5050.00", "离婚案件(涉及财产)：300.00",
+                 "人格权侵权损害赔偿：1350.00", "超过10万元至20万元的部分\t100000.00\t按2%\t2000.00",
+                 "合计：50.00 + 2250.00 + 2000.00 + 750.00 = 5050.00" })
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        QCOMPARE(lines.value(lines.size() - 2),
+            QStringLiteral("本程序计算结果仅供参考，具体数额以法律规定和人民法院的裁判为准。"));
+        QCOMPARE(fixture.platform.suggestedSavePaths.size(), 1);
         QVERIFY(fixture.platform.suggestedSavePaths.value(0).endsWith(
             QStringLiteral("诉讼费用计算书-2015-07-01.pdf")));
         QVERIFY(fixture.platform.errors.isEmpty());
     }
 
-    void applicationFees()
+    void aFailedSaveSaysSoAndLeavesAnOlderFileWhole()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a read-only folder still takes new files on Windows");
+#endif
         WindowUnderTest fixture;
         MainWindow* window = fixture.window.get();
-        ShowTab(window, "TabSheet5");
-        TypeAmount(window, QStringLiteral("896000"));
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheet5"));
-        for (const char* shown : { "申请费计算书", "896000", "11360.00", "4253.33" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+        TypeAmount(window, QStringLiteral("250000"));
+        const QString folder = QDir(fixture.settings.path()).filePath(QStringLiteral("sheets"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString pdf = QDir(folder).filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(WriteFile(pdf, "%PDF-1.4 an older sheet"));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        fixture.platform.savePath = pdf;
+        {
+            const quilvar::test::OrdinaryUser user(folder.toStdString());
+            QVERIFY(user.Ok());
+            QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"),
+                [](QDialog* preview) { Click(preview, "SheetSavePdf"); }));
+        }
+        QCOMPARE(fixture.platform.errors,
+            QStringList { "Unable to write to " + QDir::toNativeSeparators(pdf) + "." });
+        QCOMPARE(ReadFile(pdf), QByteArray("%PDF-1.4 an older sheet"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "sheet.pdf" });
+
+        // A folder that does not exist.
+        fixture.platform.errors.clear();
+        const QString nowhere = QDir(fixture.settings.path()).filePath(QStringLiteral("nowhere/sheet.pdf"));
+        fixture.platform.savePath = nowhere;
+        QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"),
+            [](QDialog* preview) { Click(preview, "SheetSavePdf"); }));
+        QCOMPARE(fixture.platform.errors,
+            QStringList { "Unable to write to " + QDir::toNativeSeparators(nowhere) + "." });
     }
 
-    void delayedInterest()
+    void theAllocationDialogsSheet()
     {
-        WindowUnderTest fixture;
-        MainWindow* window = fixture.window.get();
-        ShowTab(window, "TabSheet4");
-        Find<QDateEdit>(window, "DateTimePickerstart")->setDate(QDate(2014, 8, 1));
-        TypeAmount(window, QStringLiteral("100000"));
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheet4"));
-        for (const char* shown : { "迟延履行期间债务利息计算书", "100000", "5845" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-    }
-
-    void benchmarkInterest()
-    {
-        WindowUnderTest fixture;
-        MainWindow* window = fixture.window.get();
-        ShowTab(window, "TabSheet6");
-        Click(window, "RadioButton6");
-        Find<QDateEdit>(window, "DateTimePicker3")->setDate(QDate(2015, 12, 31));
-        Find<QDateEdit>(window, "DateTimePicker2")->setDate(QDate(2014, 1, 1));
-        TypeAmount(window, QStringLiteral("100000"));
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheet6"));
-        for (const char* shown : { "逾期利息计算书", "100000", "11638.61", "5483.75" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-    }
-
-    void lprInterest()
-    {
-        WindowUnderTest fixture;
-        MainWindow* window = fixture.window.get();
-        ShowTab(window, "TabSheetLpr");
-        Find<QDateEdit>(window, "LprEnd")->setDate(QDate(2020, 1, 1));
-        Find<QDateEdit>(window, "LprStart")->setDate(QDate(2019, 1, 1));
-        TypeAmount(window, QStringLiteral("100000"));
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheetLpr"));
-        for (const char* shown : { "LPR利息计算书", "100000", "4293.42" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-    }
-
-    void deadline()
-    {
-        WindowUnderTest fixture;
-        MainWindow* window = fixture.window.get();
-        ShowTab(window, "TabSheet2");
-        TypeInto(Find<QLineEdit>(window, "Edit2"), QStringLiteral("93"));
-        const QString text = SaveAndRead(fixture, Find<QWidget>(window, "SheetButtonTabSheet2"));
-        for (const char* shown : { "期限计算书", "93", "2015年10月2日" })
-            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
-    }
-
-    void feeAllocation()
-    {
+        if (!HavePdfToText())
+            QSKIP("pdftotext (Debian package poppler-utils) is not installed");
         WindowUnderTest fixture;
         MainWindow* window = fixture.window.get();
         TypeAmount(window, QStringLiteral("10000"));

@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, span);
         QFETCH(int, arrows);
         WindowUnderTest fixture(start);
-        WriteFile(fixture.SettingsPath("set"), set);
+        QVERIFY(WriteFile(fixture.SettingsPath("set"), set));
         DateTabDriver tab(fixture);
         tab.TypeDays(count);
         tab.Expect(deadline, weekday, note, span);

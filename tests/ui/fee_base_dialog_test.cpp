@@ -194,7 +194,7 @@ private slots:
         FeeBaseDialogDriver driver;
         const QString path = driver.fixture.SettingsPath("set2");
         const QByteArray content = "; bases\n[QDV]\nLihun = 80\nrenge=200\n";
-        WriteFile(path, content);
+        QVERIFY(WriteFile(path, content));
         QVERIFY(driver.WhileOpen([&] {
             QCOMPARE(driver.divorce->text(), QStringLiteral("80"));
             QCOMPARE(driver.personality->text(), QStringLiteral("200"));

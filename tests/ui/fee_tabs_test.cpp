@@ -186,7 +186,7 @@ private slots:
     void theFeeBasesComeFromTheSettingsFile()
     {
         WindowUnderTest fixture;
-        WriteFile(fixture.SettingsPath("set2"), "[qdv]\nlihun=300\nrenge=500\n");
+        QVERIFY(WriteFile(fixture.SettingsPath("set2"), "[qdv]\nlihun=300\nrenge=500\n"));
         TypeAmount(fixture.window.get(), "1000");
         QCOMPARE(
             Captions(fixture.window.get(), kAcceptanceSlots), (QStringList { "50.00", "300.00", "500.00" }));

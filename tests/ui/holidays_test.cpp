@@ -109,7 +109,7 @@ private slots:
     void theImportKeepsTheUsersLinesAndASecondImportChangesNoByte()
     {
         WindowUnderTest fixture;
-        WriteFile(fixture.SettingsPath("set"), kHandKept);
+        QVERIFY(WriteFile(fixture.SettingsPath("set"), kHandKept));
         HolidayDriver tab(fixture);
         QVERIFY(tab.WhileOpen([&] {
             QCOMPARE(LabelText(tab.dialog, "HolidaySummary"),
@@ -150,7 +150,8 @@ private slots:
     {
         WindowUnderTest fixture;
         const QString path = fixture.SettingsPath("set");
-        WriteFile(path, "[holiday]\nnum=1\n1=20151001\n2=20151002\n3=2015-10-03\n[notholiday]\n1=20151010\n");
+        QVERIFY(WriteFile(
+            path, "[holiday]\nnum=1\n1=20151001\n2=20151002\n3=2015-10-03\n[notholiday]\n1=20151010\n"));
         HolidayDriver tab(fixture);
         auto* notice = Find<QToolButton>(tab.window, "HolidayNotice");
         const quilvar::HolidayFileCheck check

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "core/interest.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/widgets/DatePicker.h"
 
@@ -94,12 +93,27 @@ private slots:
         PickDates(form, "DateTimePickerstart", "DateTimePickerend", start, end);
         QCOMPARE(LabelText(form, "Label3"), interval);
         const QStringList memo = MemoLines(form, "Memo3");
-        QCOMPARE(memo,
-            ToStringList(
-                quilvar::DelayedInterestMemoLines(amount.toStdString(), ToCoreDate(start), ToCoreDate(end))));
+        QCOMPARE(memo.size(), 6);
+        QCOMPARE(memo.value(0), " 债务金额(元):" + amount);
+        QCOMPARE(
+            memo.value(1), " 迟延履行期间:" + start.toString(Qt::ISODate) + "至" + end.toString(Qt::ISODate));
         QCOMPARE(memo.value(2), days);
         QCOMPARE(memo.value(5), interest);
         QVERIFY(fixture.platform.errors.isEmpty());
+    }
+
+    void delayedInterestsWorkedExampleInFull()
+    {
+        WindowUnderTest fixture;
+        MainWindow* form = fixture.window.get();
+        ShowTab(form, "TabSheet4");
+        TypeAmount(form, QStringLiteral("100000"));
+        PickDates(form, "DateTimePickerstart", "DateTimePickerend", QDate(2014, 8, 1), QDate(2015, 7, 1));
+        // 334 days x 1.75 per ten thousand x 100000
+        QCOMPARE(MemoLines(form, "Memo3"),
+            (QStringList { " 债务金额(元):100000", " 迟延履行期间:2014-08-01至2015-07-01",
+                " 迟延履行期间的实际天数： 334天  ", " 利率:日万分之一点七五",
+                " 加倍部分债务利息（不含一般债务利息）：", "  5845" }));
     }
 
     void delayedInterestStops()
@@ -147,34 +161,40 @@ private slots:
     void agreedRateDamages_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<int>("coreOption");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QDate>("end");
-        QTest::addColumn<QString>("result");
-        using quilvar::DamagesRateOption;
-        QTest::newRow("per day") << "RadioButton1" << int(DamagesRateOption::PerDay) << "0.05"
-                                 << QDate(2015, 1, 1) << QDate(2015, 3, 1)
-                                 << " 【计算结果】逾期违约金(元)：2950.00";
-        QTest::newRow("per month") << "RadioButton2" << int(DamagesRateOption::PerMonth) << "2"
-                                   << QDate(2014, 11, 22) << QDate(2015, 3, 1)
-                                   << " 【计算结果】逾期违约金(元)：6600.00";
-        QTest::newRow("per year") << "RadioButton3" << int(DamagesRateOption::PerYear) << "24"
-                                  << QDate(2014, 11, 22) << QDate(2015, 3, 1)
-                                  << " 【计算结果】逾期违约金(元)：6600.00";
+        QTest::addColumn<QStringList>("memo");
+        const QString heading = QStringLiteral(" -----------------------------------");
+        QTest::newRow("per day") << "RadioButton1"
+                                 << "0.05" << QDate(2015, 1, 1) << QDate(2015, 3, 1)
+                                 << QStringList { " 金额(元):100000", "", " 逾期： 59天  ",
+                                        " 约定利率：日利率 0.05%", "", heading,
+                                        " 【计算结果】逾期违约金(元)：2950.00" };
+        QTest::newRow("per month") << "RadioButton2"
+                                   << "2" << QDate(2014, 11, 22) << QDate(2015, 3, 1)
+                                   << QStringList { " 金额(元):100000", "", " 逾期： 0年  3个月 9天",
+                                          " 约定利率：月利率 2%", "", heading,
+                                          " 【计算结果】逾期违约金(元)：6600.00" };
+        QTest::newRow("per year") << "RadioButton3"
+                                  << "24" << QDate(2014, 11, 22) << QDate(2015, 3, 1)
+                                  << QStringList { " 金额(元):100000", "", " 逾期： 0年  3个月 9天",
+                                         " 约定利率：年利率 24%", "", heading,
+                                         " 【计算结果】逾期违约金(元)：6600.00" };
         QTest::newRow("per day, too high")
-            << "RadioButton1" << int(DamagesRateOption::PerDay) << "1.01" << QDate(2015, 1, 1)
-            << QDate(2015, 1, 1) << " 【计算结果】逾期违约金(元)：0.00";
+            << "RadioButton1"
+            << "1.01" << QDate(2015, 1, 1) << QDate(2015, 1, 1)
+            << QStringList { " 金额(元):100000", "", " 逾期： 0天  ", " 约定利率：日利率 1.01%", "", heading,
+                   " 利率过高，填写可能有误", " 【计算结果】逾期违约金(元)：0.00" };
     }
 
     void agreedRateDamages()
     {
         QFETCH(QString, option);
-        QFETCH(int, coreOption);
         QFETCH(QString, rate);
         QFETCH(QDate, start);
         QFETCH(QDate, end);
-        QFETCH(QString, result);
+        QFETCH(QStringList, memo);
         WindowUnderTest fixture;
         MainWindow* form = fixture.window.get();
         ShowTab(form, "TabSheet6");
@@ -183,11 +203,7 @@ private slots:
         TypeAmount(form, QStringLiteral("100000"));
         QCOMPARE(MemoLines(form, "Memo4"), QStringList { QString() }); // no rate yet: the memo stays empty
         TypeInto(Find<QLineEdit>(form, "Edit4"), rate);
-        const QStringList memo = MemoLines(form, "Memo4");
-        QCOMPARE(memo,
-            ToStringList(quilvar::AgreedRateMemoLines("100000", rate.toStdString(),
-                static_cast<quilvar::DamagesRateOption>(coreOption), ToCoreDate(start), ToCoreDate(end))));
-        QCOMPARE(memo.last(), result);
+        QCOMPARE(MemoLines(form, "Memo4"), memo);
         QVERIFY(fixture.platform.errors.isEmpty());
     }
 
@@ -218,17 +234,20 @@ private slots:
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2014, 1, 1), QDate(2015, 12, 31));
         TypeAmount(form, QStringLiteral("100000"));
         QCOMPARE(LabelText(form, "jiange"), QStringLiteral("间隔： 1年11个月30天"));
-        const auto benchmarkMemo = [](QDate start, QDate end) {
-            return ToStringList(quilvar::BenchmarkMemoLines("100000", ToCoreDate(start), ToCoreDate(end)));
-        };
-        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2014, 1, 1), QDate(2015, 12, 31)));
         QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：11638.61"));
 
-        // Only one segment, and an end on an adjustment date.
-        PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 7, 1), QDate(2015, 12, 31));
-        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2015, 7, 1), QDate(2015, 12, 31)));
+        // An only segment is written with a blank more on either side of its dates.
+        PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 7, 1), QDate(2015, 8, 1));
+        QCOMPARE(MemoLines(form, "Memo4").value(9),
+            QStringLiteral("     基准利率4.85计算期间 20150701至20150801共0年1个月0天  金额404.17"));
+        // An end on an adjustment date leaves a last segment of no days.
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 1, 1), QDate(2015, 3, 1));
-        QCOMPARE(MemoLines(form, "Memo4"), benchmarkMemo(QDate(2015, 1, 1), QDate(2015, 3, 1)));
+        QCOMPARE(MemoLines(form, "Memo4"),
+            (QStringList { " 债务金额(元):100000", " 期间： 0年  2个月 0天",
+                " 所属利率档： 六个月以内（含六个月）", " 最新基准利率调整日期：2015年6月28日",
+                " 单倍，按人民银行同期贷款利率（按基准利率）,分段累加计算", "", " 计算结果：933.33",
+                "     分段明细：", "", "     基准利率5.60计算期间20150101至20150301共0年2个月0天 金额933.33",
+                "", "     基准利率5.35计算期间20150301至20150301共0年0个月0天 金额0.00", "" }));
 
         QTest::mouseClick(Find<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
         QVERIFY(rate->isEnabled());

@@ -161,7 +161,7 @@ private slots:
     void aMonthFromTheUsersFileIsUsed()
     {
         WindowUnderTest fixture;
-        WriteFile(fixture.SettingsPath("lpr"), "[lpr]\n20261221=3.00,3.50\n20261321=1,2\n");
+        QVERIFY(WriteFile(fixture.SettingsPath("lpr"), "[lpr]\n20261221=3.00,3.50\n20261321=1,2\n"));
         LprTabDriver tab(fixture);
         tab.Period(QDate(2026, 12, 1), QDate(2027, 1, 1));
         TypeAmount(tab.window, QStringLiteral("365000"));

@@ -115,7 +115,7 @@ private slots:
     void activationReadsTheFeeBasesAfreshAndClosingWritesNothing()
     {
         WindowUnderTest fixture;
-        WriteFile(fixture.SettingsPath("set2"), "[QDV]\nlihun=80\nRenge=200\n");
+        QVERIFY(WriteFile(fixture.SettingsPath("set2"), "[QDV]\nlihun=80\nRenge=200\n"));
         QCOMPARE(Find<QToolButton>(fixture.window.get(), "SpeedButtonjishu")->text(),
             QStringLiteral("离婚50元 人格权100元"));
         Activate(fixture.window.get());

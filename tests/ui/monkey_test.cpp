@@ -141,8 +141,8 @@ private slots:
         const auto seed = static_cast<unsigned>(EnvironmentNumber("QUILVAR_MONKEY_SEED", 20261215));
         WindowUnderTest fixture;
         MainWindow* form = fixture.window.get();
-        WriteFile(fixture.SettingsPath("set"),
-            "[holiday]\nnum=3\n1=20151001\n2=x\n3=20151003\n[notholiday]\nnum=1\n1=20151010\n");
+        QVERIFY(WriteFile(fixture.SettingsPath("set"),
+            "[holiday]\nnum=3\n1=20151001\n2=x\n3=20151003\n[notholiday]\nnum=1\n1=20151010\n"));
         auto* pages = Find<QTabWidget>(form, "PageControl1");
         Monkey monkey(seed);
         int dialogsOpened = 0;

@@ -187,8 +187,8 @@ private slots:
         QVERIFY(Find<QPlainTextEdit>(window, "RichEdit1")
                     ->toPlainText()
                     .contains(QStringLiteral("decree481.txt")));
-        WriteFile(QDir(data.path()).filePath(QStringLiteral("decree481.txt")),
-            "            诉讼费用交纳办法\n全文\n");
+        QVERIFY(WriteFile(QDir(data.path()).filePath(QStringLiteral("decree481.txt")),
+            "            诉讼费用交纳办法\n全文\n"));
         ShowTab(window, "TabSheet1");
         ShowTab(window, "TabSheet8");
         QCOMPARE(Find<QPlainTextEdit>(window, "RichEdit1")->toPlainText(),

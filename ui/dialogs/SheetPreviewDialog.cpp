@@ -7,13 +7,13 @@
 #include "ui/widgets/Text.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -77,18 +77,22 @@ void SheetPreviewDialog::Open(const quilvar::CalculationSheet& sheet)
 
 bool SheetPreviewDialog::WritePdf(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the old file and renamed over it: a failed save leaves a PDF that
+    // was there whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    QPdfWriter writer(&file);
-    if (!writer.setPageLayout(QPageLayout(
-            QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter)))
-        return false;
-    writer.setResolution(1200);
-    writer.setTitle(FromStd(sheet_.title));
-    writer.setCreator(QStringLiteral("Quilvar"));
-    document_->print(&writer);
-    return true;
+    {
+        QPdfWriter writer(&file);
+        if (!writer.setPageLayout(QPageLayout(
+                QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter)))
+            return false;
+        writer.setResolution(1200);
+        writer.setTitle(FromStd(sheet_.title));
+        writer.setCreator(QStringLiteral("Quilvar"));
+        document_->print(&writer);
+    }
+    return file.commit();
 }
 
 void SheetPreviewDialog::Print()
