@@ -13,7 +13,7 @@ seconds="${QUILVAR_FUZZ_SECONDS:-20}"
 build=build/fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILVAR_BUILD_FUZZ=ON -DQUILVAR_BUILD_UI=OFF -DQUILVAR_BUILD_TESTS=OFF
-cmake --build "$build" -j2
+cmake --build "$build" --parallel "${QUILVAR_JOBS:-$(nproc)}"
 
 findings="$build/findings"
 mkdir -p "$findings"

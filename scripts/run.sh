@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release -DQUILVAR_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset release
+cmake --build --preset release --parallel "${QUILVAR_JOBS:-$(nproc)}"
 exec build/release/bin/quilvar "$@"

@@ -25,7 +25,7 @@ fi
 mapfile -t packages < <(grep -v -e '^#' -e '^$' packaging/windows/packages)
 QUILVAR_SETUP_EXTRA="${packages[*]}" bash scripts/setup.sh
 
-jobs=${QUILVAR_JOBS:-2}
+jobs=${QUILVAR_JOBS:-$(nproc)}
 screenshot=${QUILVAR_WINDOWS_SCREENSHOT:+$(realpath -m "$QUILVAR_WINDOWS_SCREENSHOT")}
 qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev)
 qt_version=${qt_version%%+*}

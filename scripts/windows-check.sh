@@ -11,7 +11,7 @@ QUILVAR_SETUP_EXTRA="g++-mingw-w64-x86-64-posix googletest wine wine64" bash scr
 build=$(realpath -m "${QUILVAR_WINDOWS_BUILD_DIR:-build/windows}")
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DQUILVAR_BUILD_UI=OFF -DQUILVAR_BUILD_TESTS=ON -DQUILVAR_BUILD_BENCH=OFF
-cmake --build "$build" -j2
+cmake --build "$build" --parallel "${QUILVAR_JOBS:-$(nproc)}"
 
 # A home and prefix of our own leave the user's ~/.wine alone; console programs need
 # neither Mono nor Gecko. The settings tests must not see this machine's settings directory.
