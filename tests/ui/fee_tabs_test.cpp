@@ -172,13 +172,15 @@ private slots:
         MainWindow* form = fixture.window.get();
         TypeAmount(form, "100000");
         QStringList visited;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
+        // In reading order: the two commands under the rows from left to right.
         QCOMPARE(visited,
             (QStringList { "RBall", "RBxiao", "SpeedButtonjishu", "SpeedButton11", "SpeedButton3",
-                "SpeedButton12", "SpeedButton5", "SpeedButton13", "SpeedButton6" }));
+                "SpeedButton12", "SpeedButton5", "SpeedButton13", "SpeedButton6", "SheetButtonTabSheet1",
+                "OtherFeesTabSheet1" }));
         QCOMPARE(Find<QWidget>(form, "SpeedButton3")->accessibleName(), QStringLiteral("财产案件：2300.00"));
         QCOMPARE(Find<QWidget>(form, "edtBd")->accessibleName(), QStringLiteral("标的金额"));
     }

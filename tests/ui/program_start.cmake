@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: Apache-2.0
 # Starts the built program where it cannot run as meant: with no display, it says so in one
-# line and exits with 1; with no font for Chinese, it names the package to install and
-# goes on to its first paint.
+# line and exits with 1; with no font for Chinese, it names the package to install, in
+# Chinese and in English, and goes on to its first paint.
 #
 #   cmake -DQUILVAR=<executable> -DWORK=<scratch folder> -P program_start.cmake
 
@@ -26,6 +26,7 @@ set(ENV{FONTCONFIG_FILE} "${WORK}/fontconfig/fonts.conf")
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{QUILVAR_QUIT_AFTER_FIRST_PAINT} 1)
 execute_process(COMMAND "${QUILVAR}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-if(NOT status STREQUAL "0" OR NOT err MATCHES "fonts-noto-cjk")
+# Said in English too, since without such a font the Chinese is boxes.
+if(NOT status STREQUAL "0" OR NOT err MATCHES "fonts-noto-cjk" OR NOT err MATCHES "No font for Chinese was found")
     message(SEND_ERROR "without a Chinese font: exit ${status}\nstderr:\n${err}")
 endif()

@@ -53,7 +53,12 @@ QString MissingChineseFontMessage()
 {
     if (!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
         return {};
+    // Said in English too: without such a font the Chinese lines are themselves boxes.
     return QStringLiteral("没有找到能显示中文的字体，界面上的文字会显示为方框。\n"
                           "请安装中文字体，在 Debian 或 Ubuntu 上为 fonts-noto-cjk：\n"
+                          "sudo apt install fonts-noto-cjk\n"
+                          "\n"
+                          "No font for Chinese was found: the program's texts will show as boxes.\n"
+                          "Please install one; on Debian or Ubuntu, fonts-noto-cjk:\n"
                           "sudo apt install fonts-noto-cjk");
 }

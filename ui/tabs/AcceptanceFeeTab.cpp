@@ -75,16 +75,10 @@ void AcceptanceFeeTab::Build()
     divorceFeeSlot_ = AddResultSlot(panel_, "SpeedButton5", divorceRow_, 120);
     personalityFeeSlot_ = AddResultSlot(panel_, "SpeedButton6", personalityRow_, 174);
 
-    // Each row's name, then its figure.
-    SetTabOrder({ AmountEntry(), fullOption_, digitsOption_, feeBaseCommand_, propertyRow_, propertyFeeSlot_,
-        divorceRow_, divorceFeeSlot_, personalityRow_, personalityFeeSlot_ });
-
     allocationHint_ = AddLabel(panel_, "Label6", QStringLiteral("点击上列名称，按胜败诉金额比例分配诉讼费"),
         QRect(18, 240, 400, 22));
     SetTextColor(allocationHint_, Qt::gray);
-    connect(AddOtherFeesCommand(panel_, "OtherFeesTabSheet1"), &QToolButton::clicked, this,
-        &AcceptanceFeeTab::otherFeesRequested);
-    AddSheetCommand(panel_, QRect(396, 238, 76, 26), [this] {
+    QToolButton* sheetCommand = AddSheetCommand(panel_, QRect(396, 238, 76, 26), [this] {
         const std::string amountText = AmountText();
         const quilvar::FeeBases bases = quilvar::ReadFeeBases(feeBaseFile_);
         return quilvar::AcceptanceFeeSheet({ .amountText = amountText,
@@ -94,6 +88,13 @@ void AcceptanceFeeTab::Build()
                                                .mode = Mode() },
             ToCoreDate(today_));
     });
+    QToolButton* otherFeesCommand = AddOtherFeesCommand(panel_, "OtherFeesTabSheet1");
+    connect(otherFeesCommand, &QToolButton::clicked, this, &AcceptanceFeeTab::otherFeesRequested);
+
+    // In reading order: each row's name, then its figure; the commands under the rows from
+    // left to right.
+    SetTabOrder({ AmountEntry(), fullOption_, digitsOption_, feeBaseCommand_, propertyRow_, propertyFeeSlot_,
+        divorceRow_, divorceFeeSlot_, personalityRow_, personalityFeeSlot_, sheetCommand, otherFeesCommand });
 }
 
 void AcceptanceFeeTab::ConnectRow(QToolButton* row, double quilvar::AcceptanceFees::*fee)

@@ -39,10 +39,12 @@ void ApplicationFeeTab::Build()
     executionFeeSlot_ = AddResultSlot(panel_, "SpeedButton4", executionRow_, 66);
     preservationFeeSlot_ = AddResultSlot(panel_, "SpeedButton7", preservationRow_, 120);
     paymentOrderFeeSlot_ = AddResultSlot(panel_, "SpeedButton8", paymentOrderRow_, 174);
-    connect(AddOtherFeesCommand(panel_, "OtherFeesTabSheet5"), &QToolButton::clicked, this,
-        &ApplicationFeeTab::otherFeesRequested);
-    AddSheetCommand(panel_, QRect(396, 238, 76, 26),
+    QToolButton* sheetCommand = AddSheetCommand(panel_, QRect(396, 238, 76, 26),
         [this] { return quilvar::ApplicationFeeSheet(AmountText(), Mode(), ToCoreDate(today_)); });
+    QToolButton* otherFeesCommand = AddOtherFeesCommand(panel_, "OtherFeesTabSheet5");
+    connect(otherFeesCommand, &QToolButton::clicked, this, &ApplicationFeeTab::otherFeesRequested);
+    // The commands under the rows in reading order, from left to right.
+    QWidget::setTabOrder(sheetCommand, otherFeesCommand);
 }
 
 QLabel* ApplicationFeeTab::AddRowName(const char* name, const QString& caption, int top)
