@@ -48,11 +48,12 @@ void CheckInput(std::span<const LedgerEntry> entries, Date end, const LedgerOpti
     for (const LedgerEntry& entry : entries) {
         if (!entry.date.ok())
             Refuse("有一笔" + std::string(KindName(entry.kind)) + "的日期不是真实的日期");
-        const std::string name = ChineseDateText(entry.date) + "的" + std::string(KindName(entry.kind));
+        const auto name
+            = [&] { return ChineseDateText(entry.date) + "的" + std::string(KindName(entry.kind)); };
         if (!(entry.amount > 0))
-            Refuse(name + "金额应大于0");
+            Refuse(name() + "金额应大于0");
         if (entry.date > end)
-            Refuse(name + "晚于计算截止日" + ChineseDateText(end));
+            Refuse(name() + "晚于计算截止日" + ChineseDateText(end));
     }
     if (options.yearDays != 365 && options.yearDays != 360)
         Refuse("一年的天数应为365或360");
@@ -127,7 +128,8 @@ std::vector<RateStep> CapSteps(Day first, const LedgerOptions& options, std::spa
         return { { first, FourTimesOneYearLpr(cap.contractDate, added) / 100 / yearDays } };
     std::vector<RateStep> steps { { first, kOldCapPercent / 100 / yearDays } };
     if (cap.filingDate >= kLprCapDay) {
-        const RateStep fromLprCap { Day { kLprCapDay }, FourTimesOneYearLpr(cap.filingDate, added) / 100 / yearDays };
+        const RateStep fromLprCap { Day { kLprCapDay },
+            FourTimesOneYearLpr(cap.filingDate, added) / 100 / yearDays };
         if (fromLprCap.from <= first)
             steps.front().perDay = fromLprCap.perDay;
         else
@@ -175,7 +177,8 @@ public:
             while (next_ < steps_.size() && steps_[next_].from <= from)
                 ++next_;
             const Day until = next_ < steps_.size() ? std::min(to, steps_[next_].from) : to;
-            interest += principal * steps_[next_ - 1].perDay * static_cast<long double>((until - from).count());
+            interest
+                += principal * steps_[next_ - 1].perDay * static_cast<long double>((until - from).count());
             from = until;
         }
         return interest;
