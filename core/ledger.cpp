@@ -84,8 +84,8 @@ std::vector<LedgerEntry> InDateOrder(std::span<const LedgerEntry> entries)
 }
 
 // The rule's own rate for every charged day, first to the day before end. Under the LPR
-// the tab's calculation says where the rate changes; it charges 1 yuan so that each
-// period's rate is exactly the one the tab multiplies by.
+// the tab's own calculation gives the periods and their rates; it runs on 1 yuan, since
+// only the rates are taken from it.
 std::vector<RateStep> RuleSteps(
     Day first, Day end, const LedgerOptions& options, std::span<const LprPublication> added)
 {
