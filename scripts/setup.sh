@@ -8,6 +8,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl1-mesa-dev qt6-translations-l10n
     libsimpleini-dev
+    nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-noto-cjk fonts-arphic-uming
     clang-format-14
