@@ -119,4 +119,32 @@ std::optional<Date> ReadDateText(std::string_view text)
     return ReadSeparated(date, "年", "月", "日");
 }
 
+std::string NotADateText(std::string_view text)
+{
+    constexpr std::size_t kQuotedCharacters = 20;
+    const std::string_view trimmed = TrimBlanks(text);
+    std::string quoted;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < trimmed.size();) {
+        // A line break inside a paste would break the hint's one line.
+        const char c = trimmed[i];
+        std::size_t length = 1;
+        if ((c & 0xE0) == 0xC0)
+            length = 2;
+        else if ((c & 0xF0) == 0xE0)
+            length = 3;
+        else if ((c & 0xF8) == 0xF0)
+            length = 4;
+        if (characters == kQuotedCharacters) {
+            quoted += "…";
+            break;
+        }
+        quoted += (c == '\n' || c == '\r' || c == '\t') ? std::string(" ")
+                                                        : std::string(trimmed.substr(i, length));
+        i += length;
+        ++characters;
+    }
+    return "“" + quoted + "”不是日期，请输入如2021-01-01、2021/1/1、20210101或2021年1月1日";
+}
+
 } // namespace quilvar

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quilvar {
@@ -21,5 +22,10 @@ inline constexpr Date kLastReadableDate = MakeDate(9999, 12, 31);
 // full-width digits ０-９ as their ASCII forms. The year has four digits, the month and
 // day one or two, and the date exists and lies from 1900-01-01 to 9999-12-31.
 std::optional<Date> ReadDateText(std::string_view text);
+
+// The one line a date field shows beside itself when what was typed or pasted is not such
+// a date: the text quoted (its first 20 characters, blanks and line breaks at its ends
+// dropped) and the forms it takes.
+std::string NotADateText(std::string_view text);
 
 } // namespace quilvar

@@ -89,5 +89,16 @@ TEST(ReadDateText, RoundTripOfEveryDay)
         check(day);
 }
 
+TEST(NotADateText, QuotesTheTextOnOneLine)
+{
+    const std::string forms = "不是日期，请输入如2021-01-01、2021/1/1、20210101或2021年1月1日";
+    EXPECT_EQ(NotADateText("2020-13-45"), "“2020-13-45”" + forms);
+    EXPECT_EQ(NotADateText(" 甲方\t乙方\n"), "“甲方 乙方”" + forms);
+    // Twenty characters at most, whatever their width.
+    EXPECT_EQ(NotADateText("一二三四五六七八九十一二三四五六七八九十二十一"),
+        "“一二三四五六七八九十一二三四五六七八九十…”" + forms);
+    EXPECT_EQ(NotADateText("123456789012345678901"), "“12345678901234567890…”" + forms);
+}
+
 } // namespace
 } // namespace quilvar

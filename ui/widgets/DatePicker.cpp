@@ -1,17 +1,218 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/widgets/DatePicker.h"
 
+#include "core/date_text.h"
 #include "core/deadline.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/Text.h"
 
+#include <QClipboard>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace {
 
 constexpr qint64 kJulianDayOf1970 = 2440588;
+
+// A whole date typed or pasted into a date field. A section of the date is still typed and
+// stepped as the field does it; but what is typed while the whole text is selected (or the
+// field is empty), and anything pasted, is read as one date when it is complete (Enter,
+// Tab, leaving the field): in the forms of ReadDateText, or refused with a red frame and a
+// one-line hint under the field, the date unchanged. Without this, typed digits went into
+// the field's sections one by one and left a mix of the old date and the new.
+class TypedDateInput : public QObject {
+public:
+    explicit TypedDateInput(QDateEdit* picker)
+        : QObject(picker)
+        , picker_(picker)
+        , edit_(picker->findChild<QLineEdit*>())
+        , frame_(new QFrame(picker))
+    {
+        picker_->installEventFilter(this);
+        frame_->setStyleSheet(QStringLiteral("border: 2px solid #d00000; background: transparent;"));
+        frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame_->hide();
+        // A date set any other way (the arrows, the calendar, the program) clears the hint.
+        connect(picker_, &QDateEdit::dateChanged, this, [this] { ShowRefusal(QString()); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != picker_)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyPressed(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod: {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (input->commitString().isEmpty() || !(typing_ || WholeTextSelected()))
+                return false;
+            Type(input->commitString());
+            return true;
+        }
+        case QEvent::FocusOut:
+            if (typing_)
+                Finish();
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection on X11.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection()) {
+                Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+                return true;
+            }
+            return false;
+        case QEvent::Resize:
+            frame_->setGeometry(picker_->rect());
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool WholeTextSelected() const
+    {
+        return edit_->text().isEmpty() || edit_->selectedText() == edit_->text();
+    }
+
+    bool KeyPressed(QKeyEvent* key)
+    {
+        if (key->matches(QKeySequence::Paste)) {
+            Paste(QGuiApplication::clipboard()->text());
+            return true;
+        }
+        if (!typing_) {
+            const QString text = key->text();
+            if (text.isEmpty() || !text.at(0).isPrint() || !WholeTextSelected()
+                || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
+            Type(text);
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Finish();
+            return true;
+        case Qt::Key_Escape:
+            typing_ = false;
+            ShowDate();
+            return true;
+        case Qt::Key_Backspace:
+            typed_.chop(1);
+            edit_->setText(typed_);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            Finish();
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Type(text);
+            return true;
+        }
+        // Any other key (the arrows, Home, End) goes back to the date as it was.
+        typing_ = false;
+        ShowDate();
+        return false;
+    }
+
+    void Type(const QString& text)
+    {
+        if (!typing_) {
+            typing_ = true;
+            typed_.clear();
+            ShowRefusal(QString());
+        }
+        typed_ += text;
+        edit_->setText(typed_);
+    }
+
+    void Paste(const QString& text)
+    {
+        typing_ = false;
+        Take(text);
+    }
+
+    void Finish()
+    {
+        typing_ = false;
+        Take(typed_);
+    }
+
+    // A whole date replaces the field's; anything else leaves it as it was, and says why.
+    void Take(const QString& text)
+    {
+        const std::optional<quilvar::Date> date = quilvar::ReadDateText(ToStd(text));
+        if (!date || ToQDate(*date) < picker_->minimumDate() || ToQDate(*date) > picker_->maximumDate()) {
+            ShowDate();
+            ShowRefusal(FromStd(quilvar::NotADateText(ToStd(text))));
+            return;
+        }
+        ShowRefusal(QString());
+        if (ToQDate(*date) == picker_->date())
+            ShowDate();
+        else
+            picker_->setDate(ToQDate(*date));
+    }
+
+    // The field's own text of its date, all selected, as after Ctrl+A.
+    void ShowDate()
+    {
+        edit_->setText(picker_->date().toString(picker_->displayFormat()));
+        edit_->selectAll();
+    }
+
+    void ShowRefusal(const QString& text)
+    {
+        frame_->setVisible(!text.isEmpty());
+        if (text.isEmpty()) {
+            if (hint_ != nullptr)
+                hint_->hide();
+            return;
+        }
+        QWidget* window = picker_->window();
+        if (hint_ == nullptr) {
+            hint_ = new QLabel(window);
+            hint_->setObjectName(picker_->objectName() + QStringLiteral("Hint"));
+            hint_->setStyleSheet(QStringLiteral(
+                "color: #b00000; background: #fff4f4; border: 1px solid #d00000; padding: 1px 4px;"));
+            hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        hint_->setText(text);
+        hint_->adjustSize();
+        // Under the field, kept inside the window.
+        QPoint place = picker_->mapTo(window, QPoint(0, picker_->height() + 1));
+        place.setX(std::max(0, std::min(place.x(), window->width() - hint_->width())));
+        if (place.y() + hint_->height() > window->height())
+            place.setY(picker_->mapTo(window, QPoint(0, 0)).y() - hint_->height() - 1);
+        hint_->move(place);
+        hint_->show();
+        hint_->raise();
+    }
+
+    QDateEdit* picker_;
+    QLineEdit* edit_;
+    QFrame* frame_;
+    QLabel* hint_ = nullptr;
+    bool typing_ = false;
+    QString typed_;
+};
 
 } // namespace
 
@@ -38,6 +239,7 @@ QDateEdit* MakeDatePicker(QWidget* parent, const char* name, const QDate& date)
     picker->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     picker->setDateRange(ToQDate(quilvar::kEarliestControlDate), ToQDate(quilvar::kLatestControlDate));
     picker->setDate(date);
+    new TypedDateInput(picker);
     return picker;
 }
 
