@@ -219,13 +219,11 @@ FeeBaseCheck CheckFeeBases(std::string_view divorceText, std::string_view person
 {
     if (IsBlankText(divorceText) || IsBlankText(personalityText))
         return { FeeBaseVerdict::Blank };
-    FeeBaseCheck check { FeeBaseVerdict::Accepted };
-    try {
-        check.divorce = ParseWholeNumber(divorceText);
-        check.personality = ParseWholeNumber(personalityText);
-    } catch (const ConversionError&) {
+    const std::optional<int> divorce = ReadWholeNumber(divorceText);
+    const std::optional<int> personality = ReadWholeNumber(personalityText);
+    if (!divorce || !personality)
         return { FeeBaseVerdict::NotANumber };
-    }
+    FeeBaseCheck check { FeeBaseVerdict::Accepted, *divorce, *personality };
     if (check.divorce > kDivorceBaseMax || check.divorce < kDivorceBaseMin)
         check.verdict = FeeBaseVerdict::DivorceOutOfRange;
     else if (check.personality > kPersonalityBaseMax || check.personality < kPersonalityBaseMin)
@@ -249,12 +247,9 @@ std::string_view FeeBaseMessage(FeeBaseVerdict verdict)
 
 std::optional<double> ReadFeeAmount(std::string_view text)
 {
-    try {
-        const double amount = ParseDecimal(text);
-        if (amount > 0)
-            return amount;
-    } catch (const ConversionError&) {
-    }
+    const std::optional<double> amount = ReadDecimal(text);
+    if (amount && *amount > 0)
+        return amount;
     return std::nullopt;
 }
 
