@@ -17,7 +17,7 @@
 #include "core/calendar.h"
 #include "core/fees.h"
 #include "core/interest.h"
-#include "core/lpr.h"
+#include "core/lpr_tab.h"
 
 #include <array>
 #include <optional>

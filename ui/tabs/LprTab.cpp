@@ -2,7 +2,7 @@
 #include "ui/tabs/LprTab.h"
 
 #include "core/calculation_sheet.h"
-#include "core/lpr.h"
+#include "core/lpr_tab.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"
