@@ -5,7 +5,7 @@
 // that computes anything its own way shows up as a difference.
 #include "core/allocation.h"
 #include "core/calculation_sheet.h"
-#include "core/holidays.h"
+#include "core/holiday_texts.h"
 #include "core/number_text.h"
 
 #include <algorithm>

@@ -23,6 +23,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace {
+
+// The arrows step the day count within their own range; a count typed beyond it leaves
+// them at its end.
+constexpr int kDayCountArrowMaximum = 10000;
+
+} // namespace
+
 DateTab::DateTab(QWidget* page, TabContext& context, const quilvar::IniFile& holidayFile,
     std::function<void()> importHolidays)
     : TabPage(page)
@@ -52,7 +60,7 @@ void DateTab::Build()
     dayCountEdit_ = AddEdit(panel_, "Edit2", QStringLiteral("0"), QRect(232, 28, 104, 34));
     dayCountEdit_->setFont(SongFont(21, true));
     dayCountEdit_->setAccessibleName(QStringLiteral("间隔总天数"));
-    dayCountArrows_ = new UpDownArrows(0, quilvar::kDayCountArrowMaximum, panel_);
+    dayCountArrows_ = new UpDownArrows(0, kDayCountArrowMaximum, panel_);
     dayCountArrows_->setObjectName(QStringLiteral("UpDown1"));
     dayCountArrows_->setGeometry(337, 28, 18, 34);
 
@@ -158,7 +166,7 @@ void DateTab::ComputeDeadline()
         rollOver_->setText(FromStd(deadline->rollOver));
         span_->setText(FromStd(deadline->span));
         calendar_->setSelectedDate(ToQDate(deadline->date));
-        dayCountArrows_->setPosition(deadline->arrowPosition);
+        dayCountArrows_->setPosition(days);
     } catch (const quilvar::ConversionError&) {
         context_.platform.ShowMessage(Page()->window(), FromStd(quilvar::kDayCountResetMessage));
         context_.runner.SetText(dayCountEdit_, QStringLiteral("0"));
@@ -178,7 +186,7 @@ void DateTab::ComputeDayCount()
     }
     span_->setText(FromStd(interval->span));
     context_.runner.SetText(dayCountEdit_, QString::number(interval->days));
-    dayCountArrows_->setPosition(interval->arrowPosition);
+    dayCountArrows_->setPosition(interval->days);
     calendar_->setSelectedDate(deadline);
 }
 
