@@ -2,8 +2,10 @@
 #include "core/deadline.h"
 
 #include "core/holiday_texts.h"
+#include "core/number_text.h"
 
 #include <chrono>
+#include <utility>
 
 namespace quilvar {
 
@@ -20,6 +22,28 @@ std::optional<Deadline> ComputeDeadline(
     const Date date = AddDays(start, days);
     return Deadline { date, std::string(WeekdayName(date)), DeadlineNote(date, daysOff, workingDays),
         SpanText(DateDiffYmd(start, date)), RollOverText(date, daysOff, workingDays) };
+}
+
+DeadlineView DeadlineTabView(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
+    std::span<const std::string> workingDays)
+{
+    DeadlineView view;
+    if (dayCountText.empty())
+        return view;
+    const std::optional<int> days = ReadWholeNumber(dayCountText);
+    if (!days) {
+        view.outcome = DayCountOutcome::NotAWholeNumber;
+        return view;
+    }
+    view.days = *days;
+    std::optional<Deadline> deadline = ComputeDeadline(start, *days, daysOff, workingDays);
+    if (!deadline) {
+        view.outcome = DayCountOutcome::OutOfRange;
+        return view;
+    }
+    view.outcome = DayCountOutcome::Computed;
+    view.deadline = std::move(*deadline);
+    return view;
 }
 
 std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline)

@@ -39,6 +39,30 @@ struct DateInterval {
     std::string span;
 };
 
+// What the day count's text gives the date tab.
+enum class DayCountOutcome {
+    Empty, // nothing typed: the tab clears the span and nothing more
+    NotAWholeNumber, // refused: the tab says kDayCountResetMessage and sets the count to "0"
+    OutOfRange, // refused the same way: the deadline lies outside the date controls' range
+    Computed, // the deadline, with everything the tab shows of it
+};
+
+struct DeadlineView {
+    DayCountOutcome outcome = DayCountOutcome::Empty;
+    int days = 0; // the day count read; 0 when it is no whole number
+    Deadline deadline {}; // for DayCountOutcome::Computed only
+
+    bool Refused() const
+    {
+        return outcome == DayCountOutcome::NotAWholeNumber || outcome == DayCountOutcome::OutOfRange;
+    }
+};
+
+// The date tab's one call when the start or the day count changes: the count read as a
+// whole number (ReadWholeNumber), then the deadline it gives.
+DeadlineView DeadlineTabView(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
+    std::span<const std::string> workingDays);
+
 // From a chosen deadline back to the day count; nothing when it lies before the start.
 std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline);
 

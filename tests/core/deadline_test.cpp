@@ -69,6 +69,55 @@ TEST(RollOver, ComesWithTheDeadlineAndLeavesItsNoteAsItWas)
     EXPECT_EQ(ComputeDeadline(MakeDate(2015, 7, 1), 15, kNone, kNone)->rollOver, "");
 }
 
+// One run of the date tab from the day count's text: nothing, a refusal, or the deadline.
+TEST(DeadlineTabView, ReadsTheDayCountThenGivesTheDeadline)
+{
+    using enum DayCountOutcome;
+    const Date july1 = MakeDate(2015, 7, 1);
+    const struct {
+        const char* name;
+        const char* text;
+        bool officialLists;
+        DayCountOutcome outcome;
+        int days;
+        Date deadline;
+        const char* note;
+        const char* rollOver;
+    } cases[] = {
+        { "nothing typed", "", false, Empty, 0, {}, "", "" },
+        { "letters", "abc", false, NotAWholeNumber, 0, {}, "", "" },
+        { "a decimal", "1.5", false, NotAWholeNumber, 0, {}, "", "" },
+        { "a blank after the digits", "15 ", false, NotAWholeNumber, 0, {}, "", "" },
+        { "beyond the whole numbers", "12345678901", false, NotAWholeNumber, 0, {}, "", "" },
+        { "beyond the date controls", "3000000", false, OutOfRange, 3000000, {}, "", "" },
+        { "a blank before the digits", " 15", false, Computed, 15, MakeDate(2015, 7, 16), "", "" },
+        { "hexadecimal", "$F", false, Computed, 15, MakeDate(2015, 7, 16), "", "" },
+        { "minus one", "-1", false, Computed, -1, MakeDate(2015, 6, 30), "", "" },
+        { "into National Day", "93", true, Computed, 93, MakeDate(2015, 10, 2), "放假公休调休",
+            "依法顺延至2015年10月8日星期四" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string>& daysOff = c.officialLists ? OfficialLists().daysOffToAdd : kNone;
+        const std::vector<std::string>& workingDays
+            = c.officialLists ? OfficialLists().workingDaysToAdd : kNone;
+        const DeadlineView view = DeadlineTabView(july1, c.text, daysOff, workingDays);
+        EXPECT_EQ(view.outcome, c.outcome);
+        EXPECT_EQ(view.Refused(), c.outcome == NotAWholeNumber || c.outcome == OutOfRange);
+        EXPECT_EQ(view.days, c.days);
+        if (c.outcome != Computed)
+            continue;
+        // The same deadline as the day count read by hand gives.
+        const std::optional<Deadline> expected = ComputeDeadline(july1, c.days, daysOff, workingDays);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(view.deadline.date, c.deadline);
+        EXPECT_EQ(view.deadline.weekday, expected->weekday);
+        EXPECT_EQ(view.deadline.note, c.note);
+        EXPECT_EQ(view.deadline.span, expected->span);
+        EXPECT_EQ(view.deadline.rollOver, c.rollOver);
+    }
+}
+
 TEST(DateInterval, GoesBackFromTheDeadlineToTheDayCount)
 {
     const auto forward = ComputeDateInterval(MakeDate(2015, 3, 15), MakeDate(2016, 3, 10));

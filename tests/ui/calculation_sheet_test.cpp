@@ -3,7 +3,7 @@
 // command opens the preview, the PDF it saves gives back its text, and the text copied is
 // core's rendering of the same sheet.
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/acceptance_fee_sheet.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/AcceptanceFeeTab.h"
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/acceptance_fee_sheet.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"

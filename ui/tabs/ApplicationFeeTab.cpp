@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ApplicationFeeTab.h"
 
-#include "core/calculation_sheet.h"
 #include "core/fees.h"
+#include "core/sheets/application_fee_sheet.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/widgets/Builders.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DateTab.h"
 
-#include "core/calculation_sheet.h"
 #include "core/deadline.h"
 #include "core/number_text.h"
+#include "core/sheets/deadline_sheet.h"
 #include "settings/holiday_file.h"
 #include "settings/settings_file.h"
 #include "ui/platform/EventRunner.h"

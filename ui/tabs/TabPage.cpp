@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/TabPage.h"
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 #include "ui/platform/EventRunner.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
