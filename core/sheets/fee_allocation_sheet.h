@@ -10,8 +10,8 @@
 
 namespace quilvar {
 
-// The fee allocation dialog, as it shows itself: the amount and fee labels, the four rows
-// and the four shares. The shares and the summary are those the dialog shows, since its
+// The fee allocation dialog, as it shows itself: the amount and the fee, the four rows of
+// portions and the four shares. The shares and the summary are those the dialog shows, since its
 // rows cascade and only the shares it wrote last count.
 struct FeeAllocationSheetInput {
     std::string_view caseName {}; // the row name that opened the dialog ("财产案件"); may be empty
