@@ -10,8 +10,8 @@
 
 namespace quilvar {
 
-// "受理费": the amount entry's text, the bases the tab read, the options chosen. The
-// results are the three slots' texts; the working shows each fee band by band.
+// The amount entry's text, the bases the tab read and the options chosen; the results are
+// the three slots' texts.
 struct AcceptanceFeeSheetInput {
     std::string_view amountText {};
     int divorceBase = 50;

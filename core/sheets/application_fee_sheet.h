@@ -10,8 +10,8 @@
 
 namespace quilvar {
 
-// "申请费": the three slots' texts, and each fee band by band (the preservation fee with
-// its ceiling, the payment-order fee as a third of the property-case fee).
+// The results are the three slots' texts; the preservation fee is worked with its ceiling,
+// the payment-order fee as a third of the property-case fee.
 SheetOutcome ApplicationFeeSheet(std::string_view amountText, DisplayMode mode, Date madeOn);
 
 } // namespace quilvar

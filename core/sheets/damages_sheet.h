@@ -12,8 +12,8 @@
 
 namespace quilvar {
 
-// "违约金", with DamagesTabView's inputs: an agreed rate gives the 违约金计算书, no agreed
-// rate the 逾期利息计算书 at the benchmark rates with every segment as the memo shows it.
+// DamagesTabView's inputs: an agreed rate gives the 违约金计算书, no agreed rate the
+// 逾期利息计算书, every segment as the memo shows it.
 SheetOutcome DamagesSheet(std::string_view amountText, std::string_view rateText,
     std::optional<DamagesRateOption> agreedRate, Date start, Date end, Date madeOn);
 

@@ -11,9 +11,9 @@
 
 namespace quilvar {
 
-// "日期计算": the start date, the day count's text and the two lists of "set", as the
-// deadline calculation reads them. A deadline picked on the tab writes its day count, so
-// this covers the interval too.
+// The start date, the day count's text and the two lists of "set", as DeadlineTabView
+// reads them. A deadline picked on the tab writes its day count, so this covers the
+// interval too.
 SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
     std::span<const std::string> workingDays, Date madeOn);
 

@@ -9,7 +9,7 @@
 
 namespace quilvar {
 
-// "迟延利息": the memo's figures (days, rate, interest as the memo writes it).
+// The memo's figures: the days, the rate, and the interest as the memo writes it.
 SheetOutcome DelayedInterestSheet(std::string_view amountText, Date start, Date end, Date madeOn);
 
 } // namespace quilvar

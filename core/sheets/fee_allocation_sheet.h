@@ -10,9 +10,9 @@
 
 namespace quilvar {
 
-// The fee allocation dialog, as it shows itself: the amount and the fee, the four rows of
-// portions and the four shares. The shares and the summary are those the dialog shows, since its
-// rows cascade and only the shares it wrote last count.
+// The dialog as it shows itself: the amount and the fee, the four rows of portions and the
+// four shares. The shares and the summary are those the dialog shows, since its rows
+// cascade and only the shares it wrote last count.
 struct FeeAllocationSheetInput {
     std::string_view caseName {}; // the row name that opened the dialog ("财产案件"); may be empty
     std::string_view amountText {}; // the amount in dispute the dialog shows

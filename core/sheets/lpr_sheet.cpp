@@ -16,7 +16,7 @@ SheetOutcome LprInterestSheet(const LprTabInput& input, Date madeOn)
     if (view.amountEmpty)
         return Refused(std::string(kNoAmountMessage));
     if (!report.result)
-        return Refused(view.memoLines.empty() ? std::string(kNoAmountMessage) : view.memoLines.front());
+        return Refused(view.problem);
 
     CalculationSheet sheet = NewSheet(SheetKind::LprInterest, madeOn);
     SheetSection& basics = AddSection(sheet, "基本情况");

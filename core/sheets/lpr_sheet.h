@@ -8,7 +8,7 @@
 
 namespace quilvar {
 
-// "LPR利息": what LprInterestTabView is given; every period as its memo shows it.
+// What LprInterestTabView is given.
 SheetOutcome LprInterestSheet(const LprTabInput& input, Date madeOn);
 
 } // namespace quilvar
