@@ -34,11 +34,6 @@ struct Deadline {
 std::optional<Deadline> ComputeDeadline(
     Date start, int days, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
 
-struct DateInterval {
-    int days = 0;
-    std::string span;
-};
-
 // What the day count's text gives the date tab.
 enum class DayCountOutcome {
     Empty, // nothing typed: the tab clears the span and nothing more
@@ -62,6 +57,11 @@ struct DeadlineView {
 // whole number (ReadWholeNumber), then the deadline it gives.
 DeadlineView DeadlineTabView(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
     std::span<const std::string> workingDays);
+
+struct DateInterval {
+    int days = 0;
+    std::string span;
+};
 
 // From a chosen deadline back to the day count; nothing when it lies before the start.
 std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline);
