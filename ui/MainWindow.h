@@ -9,7 +9,7 @@
 // three settings files and the dialogs.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 #include "settings/settings_file.h"
 
 #include <QDate>

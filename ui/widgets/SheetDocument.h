@@ -3,7 +3,7 @@
 // QTextDocument, which prints, previews and writes PDF alike.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 
 #include <memory>
 
