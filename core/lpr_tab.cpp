@@ -131,21 +131,11 @@ void AddDataNotes(std::vector<std::string>& lines, const LprTabInput& input)
     addedDates.erase(std::unique(addedDates.begin(), addedDates.end()), addedDates.end());
     const Date latest = addedDates.empty() ? builtInLatest : std::max(builtInLatest, addedDates.back());
     std::string note = "数据说明：LPR数据截至" + ChineseDateText(latest) + "公布的一期（程序内置";
-    if (input.added.empty()) {
+    if (addedDates.empty())
         note += "）。";
-    } else {
-        int added = 0, replaced = 0;
-        for (const Date date : addedDates) {
-            const bool isBuiltIn
-                = std::ranges::binary_search(builtIn, date, std::ranges::less {}, &LprPublication::date);
-            ++(isBuiltIn ? replaced : added);
-        }
+    else
         note += "至" + ChineseDateText(builtInLatest) + "，另从文件" + std::string(input.filePath) + "读入"
-            + std::to_string(added + replaced) + "期";
-        if (replaced > 0)
-            note += "，其中" + std::to_string(replaced) + "期替换同日的内置数据";
-        note += "）。";
-    }
+            + std::to_string(addedDates.size()) + "期）。";
     lines.push_back(std::move(note));
 
     const Date limit = OneMonthAfter(latest);
@@ -162,10 +152,16 @@ void AddDataNotes(std::vector<std::string>& lines, const LprTabInput& input)
             + "的[lpr]节中逐期添加，每期一行，写作“公布日期=一年期,五年期以上”，如“20261221=3.00,3.50”。";
         lines.push_back(std::move(late));
     }
+}
 
+// The entries of the user's file left out, each with what it says and why.
+std::vector<std::string> FileNotes(const LprTabInput& input)
+{
+    std::vector<std::string> lines;
     for (const LprFileProblem& problem : input.fileProblems)
-        lines.push_back("文件" + std::string(input.filePath) + "中的“" + problem.key + "”一项未采用："
-            + problem.reason + "。");
+        lines.push_back("文件" + std::string(input.filePath) + "中的“" + problem.key + "=" + problem.value
+            + "”一项" + problem.reason + "，未采用。");
+    return lines;
 }
 
 std::string MethodText(const LprTabInput& input, const std::string& multiplier)
@@ -209,13 +205,14 @@ void FillReport(
     for (const RatePeriod& period : result.periods)
         report.periods.push_back(PeriodText(period, m));
     AddDataNotes(report.notes, input);
+    report.fileNotes = FileNotes(input);
 }
 
 // The memo's lines: the amount and its capital form share the first.
 std::vector<std::string> MemoLines(const LprTabReport& report)
 {
-    std::vector<std::string> lines;
-    lines.reserve(report.inputs.size() + 1 + report.periods.size() + report.notes.size());
+    std::vector<std::string> lines = report.fileNotes;
+    lines.reserve(lines.size() + report.inputs.size() + 1 + report.periods.size() + report.notes.size());
     const auto itemLine = [](const LprMemoItem& item) { return item.label + "：" + item.value; };
     lines.push_back(itemLine(report.inputs[0]) + "，" + itemLine(report.inputs[1]));
     for (std::size_t i = 2; i < report.inputs.size(); ++i)

@@ -24,6 +24,7 @@ std::string_view LprTermName(LprTerm term);
 struct LprFileProblem {
     std::string key;
     std::string reason;
+    std::string value {}; // as written after the key
 };
 
 // The benchmark tier the tab offers, in the order of its list.
@@ -96,6 +97,8 @@ struct LprTabReport {
     std::string method {}; // the method line after "计算方法："
     std::vector<LprPeriodText> periods {}; // one per period of the result
     std::vector<std::string> notes {}; // the data notes that close the memo
+    // The entries of the user's file left out, one line each, which open the memo.
+    std::vector<std::string> fileNotes {};
 };
 
 LprTabReport LprInterestTabReport(const LprTabInput& input);

@@ -150,10 +150,10 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
 {
     const LprPublication added[] = {
         { MakeDate(2026, 12, 21), 2.90L, 3.40L },
-        { MakeDate(2026, 11, 20), 3.10L, 3.60L },
+        { MakeDate(2027, 1, 20), 2.85L, 3.35L },
     };
-    const LprFileProblem problems[]
-        = { { "20260230", "不是真实的日期" }, { "2027", "日期应为8位数字（年月日），如20261221" } };
+    const LprFileProblem problems[] = { { "20260230", "不是真实的日期", "3.00,3.50" },
+        { "2027", "日期应为8位数字（年月日），如20261221", "3,3.5" } };
     const std::string path = "/home/judge/.config/quilvar/lpr";
     const std::string howToAdd = "如已有新的公布，请在文件" + path
         + "的[lpr]节中逐期添加，每期一行，写作“公布日期=一年期,五年期以上”，如“20261221=3.00,3.50”。";
@@ -175,11 +175,9 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
         { "fixed late", MakeDate(2026, 12, 1), MakeDate(2027, 1, 1), false,
             { "数据说明：LPR数据截至2026年11月20日公布的一期（程序内置）。",
                 "固定利率的日期在最新一期公布一个月以后，按该期利率计算；" + howToAdd } },
-        { "with the file, within a month of its latest", MakeDate(2027, 1, 21), {}, true,
-            { "数据说明：LPR数据截至2026年12月21日公布的一期（程序内置至2026年11月20日，另从文件" + path
-                    + "读入2期，其中1期替换同日的内置数据）。",
-                "文件" + path + "中的“20260230”一项未采用：不是真实的日期。",
-                "文件" + path + "中的“2027”一项未采用：日期应为8位数字（年月日），如20261221。" } },
+        { "with the file, within a month of its latest", MakeDate(2027, 2, 20), {}, true,
+            { "数据说明：LPR数据截至2027年1月20日公布的一期（程序内置至2026年11月20日，另从文件" + path
+                + "读入2期）。" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +196,11 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
         EXPECT_EQ(
             Lines(view.memoLines.end() - static_cast<std::ptrdiff_t>(c.note.size()), view.memoLines.end()),
             c.note);
+        // The file's entries left out open the memo.
+        const Lines fileNotes = { "文件" + path + "中的“20260230=3.00,3.50”一项不是真实的日期，未采用。",
+            "文件" + path + "中的“2027=3,3.5”一项日期应为8位数字（年月日），如20261221，未采用。" };
+        EXPECT_EQ(Lines(view.memoLines.begin(), view.memoLines.begin() + (c.withFile ? 2 : 0)),
+            c.withFile ? fileNotes : Lines {});
     }
 }
 
