@@ -6,6 +6,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -82,6 +83,10 @@ private slots:
             ShowTab(window, page);
             check(window, QString::fromLatin1(page));
         }
+        // The LPR tab's situation with the most captions: private lending and its two dates.
+        ShowTab(window, "TabSheetLpr");
+        Find<QComboBox>(window, "LprScenario")->setCurrentIndex(2);
+        check(window, QStringLiteral("LPR利息, 民间借贷利率上限"));
         ShowTab(window, "TabSheet2");
         TypeInto(
             Find<QLineEdit>(window, "Edit2"), QStringLiteral("4")); // a Sunday: the roll-over with its remark
