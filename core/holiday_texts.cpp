@@ -173,13 +173,51 @@ std::string HolidayCheckSummary(std::span<const SkippedEntry> skipped)
     return text + "，需手工更正";
 }
 
-std::string RepairDoneText(std::span<const SkippedEntry> skipped)
+std::string RepairDoneText(std::span<const SkippedEntry> before, std::span<const SkippedEntry> after)
 {
-    const auto repaired = std::count_if(
-        skipped.begin(), skipped.end(), [](const SkippedEntry& entry) { return entry.Repaired(); });
-    if (repaired == 0)
-        return "没有可以修复的条目";
-    return "已修复" + std::to_string(repaired) + "项条目";
+    const std::size_t read = before.size() > after.size() ? before.size() - after.size() : 0;
+    if (read == 0)
+        return after.empty() ? "没有需要修复的条目"
+                             : "没有可以修复的条目，" + SkippedEntriesNotice(after.size());
+    std::string text = "已修复，现可读取" + std::to_string(read) + "项条目";
+    if (!after.empty())
+        text += "；仍有" + std::to_string(after.size()) + "项未读取，需手工更正";
+    return text;
+}
+
+std::string HolidayFileProblemText(HolidayFileProblem problem)
+{
+    switch (problem) {
+    case HolidayFileProblem::None:
+        break;
+    case HolidayFileProblem::NotAFile:
+        return "设置文件set无法读取：它不是文件（可能是同名的文件夹），未读取其中的节假日";
+    case HolidayFileProblem::TooLarge:
+        return "设置文件set无法读取：文件超过1 MiB，未读取其中的节假日";
+    case HolidayFileProblem::Unreadable:
+        return "设置文件set无法读取：没有读取权限或读取出错，未读取其中的节假日";
+    }
+    return {};
+}
+
+std::string HolidayFileProblemNotice(HolidayFileProblem problem)
+{
+    switch (problem) {
+    case HolidayFileProblem::None:
+        break;
+    case HolidayFileProblem::NotAFile:
+        return "set无法读取（不是文件）";
+    case HolidayFileProblem::TooLarge:
+        return "set无法读取（超过1 MiB）";
+    case HolidayFileProblem::Unreadable:
+        return "set无法读取";
+    }
+    return {};
+}
+
+std::string HolidayFileWriteFailedText(std::string_view pathText)
+{
+    return "无法写入设置文件" + std::string(pathText) + "，文件未改动。";
 }
 
 std::string SkippedEntriesNotice(std::size_t skipped)

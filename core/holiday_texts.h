@@ -36,10 +36,20 @@ std::string SkippedEntryText(const SkippedEntry& entry);
 // takes in.
 std::string HolidayCheckSummary(std::span<const SkippedEntry> skipped);
 
-// What a repair of these entries, as the check found them before it, has done.
-std::string RepairDoneText(std::span<const SkippedEntry> skipped);
+// What a repair has done, from the file's check before it and the check of the file as
+// the repair left it: the entries now read, and those still skipped.
+std::string RepairDoneText(std::span<const SkippedEntry> before, std::span<const SkippedEntry> after);
 
 // The date tab's line when entries are skipped, which opens the dialog; "" when none.
 std::string SkippedEntriesNotice(std::size_t skipped);
+
+// Why the holiday file, which is there, cannot be read at all; its lists then read empty.
+enum class HolidayFileProblem { None, NotAFile, TooLarge, Unreadable };
+// The dialog's line over its list: "设置文件set无法读取：文件超过1 MiB，未读取其中的节假日".
+std::string HolidayFileProblemText(HolidayFileProblem problem);
+// The date tab's line beside the deadline's caption: "set无法读取（超过1 MiB）".
+std::string HolidayFileProblemNotice(HolidayFileProblem problem);
+// What the holiday dialog says when its import or repair cannot write the file.
+std::string HolidayFileWriteFailedText(std::string_view pathText);
 
 } // namespace quilvar

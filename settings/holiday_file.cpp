@@ -69,15 +69,16 @@ int HighestEntryNumber(const std::vector<ListLine>& lines)
     return highest;
 }
 
+// A date as the reading takes it, now or once the repair rewrites it.
+bool ReadableOnceRepaired(std::string_view value)
+{
+    return JudgeDateEntry(value) == DateEntryForm::Date || DateEntryInDigits(value).has_value();
+}
+
 void CheckSection(std::string_view content, std::string_view section, HolidayFileCheck& check)
 {
     const std::vector<ListLine> lines = SectionLines(content, section);
     const Count count = CountOf(lines);
-    const int highest = HighestEntryNumber(lines);
-    const bool raise = highest > 0 && (!count.value || highest > *count.value);
-    if (raise)
-        check.repairs.push_back(
-            { std::string(section), std::string(kListCountKey), std::to_string(highest) });
 
     // The line the reading takes for each number: the last.
     std::map<int, int> lastLineOf;
@@ -85,6 +86,20 @@ void CheckSection(std::string_view content, std::string_view section, HolidayFil
         if (line.reading.kind == ini::LineReading::Kind::Key && !IsCountLine(line))
             if (const auto number = ini::EntryNumber(line.reading.name))
                 lastLineOf[*number] = line.line;
+
+    // num is raised only as far as it takes in an entry the repair leaves readable: raising
+    // it for a value that stays no date would claim a repair that reads nothing more.
+    int useful = 0;
+    for (const ListLine& line : lines) {
+        const auto number = line.reading.kind == ini::LineReading::Kind::Key && !IsCountLine(line)
+            ? ini::EntryNumber(line.reading.name)
+            : std::nullopt;
+        if (number && lastLineOf[*number] == line.line && ReadableOnceRepaired(line.reading.value))
+            useful = std::max(useful, *number);
+    }
+    const bool raise = useful > 0 && (!count.value || useful > *count.value);
+    if (raise)
+        check.repairs.push_back({ std::string(section), std::string(kListCountKey), std::to_string(useful) });
 
     for (const ListLine& line : lines) {
         if (IsCountLine(line))
@@ -117,10 +132,11 @@ void CheckSection(std::string_view content, std::string_view section, HolidayFil
                 entry.reason = SkipReason::NotADate;
             else
                 continue;
-            if (entry.reason != SkipReason::NotADate)
-                entry.repairedCount = highest;
             if (entry.form != DateEntryForm::Date)
                 entry.repairedValue = DateEntryInDigits(entry.value).value_or("");
+            const bool readable = entry.form == DateEntryForm::Date || !entry.repairedValue.empty();
+            if (entry.reason != SkipReason::NotADate && raise && readable && *number <= useful)
+                entry.repairedCount = useful;
             if (!entry.repairedValue.empty())
                 check.repairs.push_back({ std::string(section), entry.key, entry.repairedValue });
         }
@@ -202,8 +218,23 @@ HolidayImportPlan ImportOfficialHolidays(const IniFile& file)
 
 HolidayFileCheck CheckHolidayFile(const IniFile& file)
 {
-    const auto content = file.ReadContent();
-    return content ? CheckHolidayContent(*content) : CheckHolidayContent("");
+    HolidayFileCheck check;
+    switch (file.ReadProblem()) {
+    case IniFile::Problem::None:
+        return CheckHolidayContent(file.ReadContent().value_or(""));
+    case IniFile::Problem::NotAFile:
+        check.problem = HolidayFileProblem::NotAFile;
+        break;
+    case IniFile::Problem::TooLarge:
+        check.problem = HolidayFileProblem::TooLarge;
+        break;
+    case IniFile::Problem::Unreadable:
+        check.problem = HolidayFileProblem::Unreadable;
+        break;
+    }
+    check.summary = HolidayFileProblemText(check.problem);
+    check.notice = HolidayFileProblemNotice(check.problem);
+    return check;
 }
 
 HolidayFileCheck RepairHolidayFile(const IniFile& file)

@@ -38,14 +38,16 @@ HolidayImportPlan PlanHolidayImport(const IniFile& file);
 HolidayImportPlan ImportOfficialHolidays(const IniFile& file);
 
 struct HolidayFileCheck {
+    // A file that cannot be read at all has no entries; the texts then say why.
+    HolidayFileProblem problem = HolidayFileProblem::None;
     std::vector<SkippedEntry> skipped; // in line order, each with its text
     std::vector<IniValue> repairs; // what the repair writes; empty when nothing can be repaired
     std::string summary; // HolidayCheckSummary: the dialog's line over the list
     std::string notice; // SkippedEntriesNotice: the date tab's line; "" when nothing is skipped
 };
 
-// Every line of [holiday] and [notholiday] that the reading skips. A file that cannot be
-// read has none.
+// Every line of [holiday] and [notholiday] that the reading skips; or, for a file that
+// is there but cannot be read at all, why.
 HolidayFileCheck CheckHolidayFile(const IniFile& file);
 
 // Checks the file as it is now and writes all its repairs in one replacement of the

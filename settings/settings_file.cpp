@@ -111,6 +111,21 @@ std::optional<std::string> IniFile::ReadContent() const
     return CurrentContent(path_);
 }
 
+IniFile::Problem IniFile::ReadProblem() const
+{
+    std::error_code error;
+    if (!fs::exists(path_, error))
+        return error ? Problem::Unreadable : Problem::None;
+    if (!fs::is_regular_file(path_, error))
+        return Problem::NotAFile;
+    const std::uintmax_t size = fs::file_size(path_, error);
+    if (error)
+        return Problem::Unreadable;
+    if (size > kLargestSettingsFile)
+        return Problem::TooLarge;
+    return std::ifstream(path_, std::ios::binary) ? Problem::None : Problem::Unreadable;
+}
+
 std::string WithValues(std::string_view content, std::span<const IniValue> values)
 {
     const bool crlf = content.find("\r\n") != std::string_view::npos;

@@ -101,6 +101,12 @@ public:
     // The file's bytes; nothing when it is missing, cannot be read or is too large.
     std::optional<std::string> ReadContent() const;
 
+    // Why a file that is there cannot be read, which its readings do not say (they give
+    // the defaults): not a plain file, larger than kLargestSettingsFile, or unreadable.
+    // None when it reads or is not there at all.
+    enum class Problem { None, NotAFile, TooLarge, Unreadable };
+    Problem ReadProblem() const;
+
     // Creates the file, section or key as needed. Throws SettingsWriteError and leaves
     // the file untouched when it cannot write.
     void WriteInteger(std::string_view section, std::string_view key, int value) const;

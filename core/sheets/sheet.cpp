@@ -29,6 +29,11 @@ std::string_view SheetTitle(SheetKind kind)
     return {};
 }
 
+std::string SaveFailedText(std::string_view pathText)
+{
+    return "无法保存到" + std::string(pathText) + "，该处原有的文件未改动。";
+}
+
 std::string SheetFileStem(SheetKind kind, Date madeOn)
 {
     return std::string(SheetTitle(kind)) + "-" + DateIso(madeOn);

@@ -40,6 +40,9 @@ enum class SheetKind {
 
 std::string_view SheetTitle(SheetKind kind);
 
+// What the preview says when a sheet cannot be saved where the user chose: the path whole.
+std::string SaveFailedText(std::string_view pathText);
+
 // "诉讼费用计算书-2026-12-15": the title and the date made, for the name of a saved file.
 std::string SheetFileStem(SheetKind kind, Date madeOn);
 

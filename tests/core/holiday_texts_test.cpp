@@ -239,7 +239,12 @@ TEST(SkippedEntries, SayWhyAndWhatTheRepairDoes)
     EXPECT_EQ(HolidayCheckSummary({}), "设置文件set的节假日条目均可读取");
     EXPECT_EQ(SkippedEntriesNotice(3), "set有3项条目未读取");
     EXPECT_EQ(SkippedEntriesNotice(0), "");
-    EXPECT_EQ(RepairDoneText({}), "没有可以修复的条目");
+    EXPECT_EQ(RepairDoneText({}, {}), "没有需要修复的条目");
+    EXPECT_EQ(
+        RepairDoneText(all, std::span(all).subspan(8)), "已修复，现可读取8项条目；仍有2项未读取，需手工更正");
+    EXPECT_EQ(RepairDoneText(all, {}), "已修复，现可读取10项条目");
+    EXPECT_EQ(RepairDoneText(std::span(all).subspan(8), std::span(all).subspan(8)),
+        "没有可以修复的条目，set有2项条目未读取");
 }
 
 } // namespace

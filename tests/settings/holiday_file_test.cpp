@@ -169,15 +169,17 @@ TEST_F(HolidayFileTest, TheCheckListsEverySkippedEntryWithItsLineAndTheRepairTak
             "第9行 [holiday] 5=20151006：编号大于num=4；可修复：num改为5",
             "第10行 [holiday] 01=20151007：编号应为1、2、3……（不带前导零）",
             "第11行 [holiday] 20151008：缺少“编号=”",
-            "第13行 [notholiday] 1=20151010：本节没有num行；可修复：添加num=2",
-            "第14行 [notholiday] 2=10/10/2015：本节没有num行，且不是八位数字日期；可修复：添加num=2",
+            "第13行 [notholiday] 1=20151010：本节没有num行；可修复：添加num=1",
+            // num would take this entry in, but it would stay no date: no repair is offered.
+            "第14行 [notholiday] 2=10/10/2015：本节没有num行，且不是八位数字日期",
         }));
     EXPECT_EQ(check.summary, "设置文件set中有8项节假日条目未被读取，其中3项可以修复");
     EXPECT_EQ(check.notice, "set有8项条目未读取");
 
     const HolidayFileCheck before = RepairHolidayFile(file);
     EXPECT_EQ(before.skipped.size(), 8u);
-    EXPECT_EQ(RepairDoneText(before.skipped), "已修复3项条目");
+    EXPECT_EQ(RepairDoneText(before.skipped, CheckHolidayFile(file).skipped),
+        "已修复，现可读取3项条目；仍有5项未读取，需手工更正");
     EXPECT_EQ(Read(path),
         "; hand-kept\n"
         "[holiday]\n"
@@ -193,19 +195,63 @@ TEST_F(HolidayFileTest, TheCheckListsEverySkippedEntryWithItsLineAndTheRepairTak
         "[notholiday]\n"
         "1=20151010\n"
         "2=10/10/2015\n"
-        "num=2\n");
+        "num=1\n");
     EXPECT_EQ(file.ReadList("holiday"),
         (std::vector<std::string> { "20151001", "20151002", "20150230", "20151005", "20151006" }));
-    EXPECT_EQ(file.ReadList("notholiday"), (std::vector<std::string> { "20151010", "10/10/2015" }));
+    EXPECT_EQ(file.ReadList("notholiday"), (std::vector<std::string> { "20151010" }));
 
     const HolidayFileCheck left = CheckHolidayFile(file);
     EXPECT_EQ(left.skipped.size(), 5u);
-    EXPECT_EQ(left.skipped.back().text, "第14行 [notholiday] 2=10/10/2015：不是八位数字日期");
+    EXPECT_EQ(
+        left.skipped.back().text, "第14行 [notholiday] 2=10/10/2015：编号大于num=1，且不是八位数字日期");
     EXPECT_EQ(left.summary, "设置文件set中有5项节假日条目未被读取，需手工更正");
     EXPECT_TRUE(left.repairs.empty());
     const std::string repaired = Read(path);
     RepairHolidayFile(file);
     EXPECT_EQ(Read(path), repaired);
+}
+
+// An entry beyond num whose value stays no date (an inline comment after it): raising num
+// would read nothing more, so nothing is offered and the repair says it read nothing.
+TEST_F(HolidayFileTest, TheRepairOffersOnlyWhatItMakesReadable)
+{
+    const fs::path path = Write("set",
+        "[holiday]\nnum=4\n1=20251001\n2=20251002\n3=20251003\n4=20251004\n"
+        "5=20251005 ; trailing comment\n");
+    const IniFile file(path);
+    const HolidayFileCheck check = CheckHolidayFile(file);
+    ASSERT_EQ(check.skipped.size(), 1u);
+    EXPECT_EQ(check.skipped[0].text,
+        "第7行 [holiday] 5=20251005 ; trailing comment：编号大于num=4，且不是八位数字日期");
+    EXPECT_TRUE(check.repairs.empty());
+    EXPECT_EQ(check.summary, "设置文件set中有1项节假日条目未被读取，需手工更正");
+    const std::string before = Read(path);
+    const HolidayFileCheck repaired = RepairHolidayFile(file);
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(RepairDoneText(repaired.skipped, CheckHolidayFile(file).skipped),
+        "没有可以修复的条目，set有1项条目未读取");
+}
+
+// A file that is there but cannot be read says so, and nothing is imported into it.
+TEST_F(HolidayFileTest, AnUnreadableFileSaysWhy)
+{
+    const fs::path folder = directory_ / "set";
+    fs::create_directories(folder);
+    const HolidayFileCheck notAFile = CheckHolidayFile(IniFile(folder));
+    EXPECT_EQ(notAFile.problem, HolidayFileProblem::NotAFile);
+    EXPECT_EQ(notAFile.notice, "set无法读取（不是文件）");
+    EXPECT_EQ(notAFile.summary, "设置文件set无法读取：它不是文件（可能是同名的文件夹），未读取其中的节假日");
+    EXPECT_THROW(ImportOfficialHolidays(IniFile(folder)), SettingsWriteError);
+
+    const fs::path large
+        = Write("large", "[holiday]\nnum=1\n1=20251001\n; " + std::string(1 << 20, 'x') + "\n");
+    const HolidayFileCheck tooLarge = CheckHolidayFile(IniFile(large));
+    EXPECT_EQ(tooLarge.problem, HolidayFileProblem::TooLarge);
+    EXPECT_EQ(tooLarge.notice, "set无法读取（超过1 MiB）");
+    const std::string content = Read(large);
+    EXPECT_THROW(ImportOfficialHolidays(IniFile(large)), SettingsWriteError);
+    EXPECT_EQ(Read(large), content);
+    EXPECT_EQ(CheckHolidayFile(IniFile(directory_ / "absent")).problem, HolidayFileProblem::None);
 }
 
 TEST_F(HolidayFileTest, CountsThatReadAsNoneAreRepairedWhereverTheFileHasThem)

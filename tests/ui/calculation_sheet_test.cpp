@@ -177,19 +177,19 @@ private slots:
             QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"),
                 [](QDialog* preview) { Click(preview, "SheetSavePdf"); }));
         }
-        QCOMPARE(fixture.platform.errors,
-            QStringList { "Unable to write to " + QDir::toNativeSeparators(pdf) + "." });
+        QCOMPARE(fixture.platform.messages,
+            QStringList { "无法保存到" + QDir::toNativeSeparators(pdf) + "，该处原有的文件未改动。" });
         QCOMPARE(ReadFile(pdf), QByteArray("%PDF-1.4 an older sheet"));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList { "sheet.pdf" });
 
         // A folder that does not exist.
-        fixture.platform.errors.clear();
+        fixture.platform.messages.clear();
         const QString nowhere = QDir(fixture.settings.path()).filePath(QStringLiteral("nowhere/sheet.pdf"));
         fixture.platform.savePath = nowhere;
         QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"),
             [](QDialog* preview) { Click(preview, "SheetSavePdf"); }));
-        QCOMPARE(fixture.platform.errors,
-            QStringList { "Unable to write to " + QDir::toNativeSeparators(nowhere) + "." });
+        QCOMPARE(fixture.platform.messages,
+            QStringList { "无法保存到" + QDir::toNativeSeparators(nowhere) + "，该处原有的文件未改动。" });
     }
 
     void theAllocationDialogsSheet()

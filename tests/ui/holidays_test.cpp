@@ -5,6 +5,7 @@
 #include "core/deadline.h"
 #include "core/holidays.h"
 #include "settings/holiday_file.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QDateEdit>
@@ -140,19 +141,53 @@ private slots:
         QCOMPARE(ReadFile(fixture.SettingsPath("set")), imported);
     }
 
-    // The settings tests check a write-protected file as an ordinary user; here, where the
-    // tests may run as root, a folder in the file's place makes the write fail the same way.
-    void aFailedWriteIsReportedAndChangesNothing()
+    // A folder in the file's place: the tab and the dialog say the file cannot be read, and
+    // nothing is imported into it.
+    void anUnreadableFileIsNamedAndNothingIsImported()
     {
         WindowUnderTest fixture;
         const QString path = fixture.SettingsPath("set");
         QVERIFY(QDir().mkpath(path));
         HolidayDriver tab(fixture);
-        tab.Import();
-        QCOMPARE(fixture.platform.errors,
-            QStringList { "Unable to write to " + QDir::toNativeSeparators(path) + "." });
+        auto* notice = Find<QToolButton>(tab.window, "HolidayNotice");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("set无法读取（不是文件）"));
+        QVERIFY(tab.WhileOpen([&] {
+            QCOMPARE(LabelText(tab.dialog, "HolidayCheckSummary"),
+                QStringLiteral("设置文件set无法读取：它不是文件（可能是同名的文件夹），未读取其中的节假日"));
+            QCOMPARE(LabelText(tab.dialog, "HolidaySummary"), LabelText(tab.dialog, "HolidayCheckSummary"));
+            QVERIFY(!Find<QPushButton>(tab.dialog, "HolidayImport")->isEnabled());
+            QVERIFY(!Find<QPushButton>(tab.dialog, "HolidayRepair")->isEnabled());
+        }));
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
+    }
+
+    // A file the import cannot replace (its folder closed to the user): said in Chinese with
+    // the path, the file as it was.
+    void aFailedWriteIsReportedAndChangesNothing()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a read-only folder still takes new files on Windows");
+#endif
+        WindowUnderTest fixture;
+        const QString folder = fixture.settings.path();
+        const QString path = fixture.SettingsPath("set");
+        QVERIFY(WriteFile(path, kHandKept));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        HolidayDriver tab(fixture);
+        {
+            const quilvar::test::OrdinaryUser user(folder.toStdString());
+            QVERIFY(user.Ok());
+            tab.Import();
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(fixture.platform.messages,
+            QStringList { "无法写入设置文件" + QDir::toNativeSeparators(path) + "，文件未改动。" });
+        QVERIFY(fixture.platform.errors.isEmpty());
+        QCOMPARE(ReadFile(path), kHandKept);
     }
 
     void skippedEntriesAreListedAndTheTabPointsToThem()
@@ -174,7 +209,7 @@ private slots:
             QCOMPARE(MemoLines(tab.dialog, "HolidaySkipped"), expected);
             QVERIFY(expected.size() == 3 && expected.first().startsWith(QStringLiteral("第4行")));
             Click(tab.dialog, "HolidayRepair");
-            QCOMPARE(LabelText(tab.dialog, "HolidayStatus"), QStringLiteral("已修复3项条目"));
+            QCOMPARE(LabelText(tab.dialog, "HolidayStatus"), QStringLiteral("已修复，现可读取3项条目"));
         }));
         QVERIFY(!notice->isVisible());
         QCOMPARE(quilvar::IniFile(path.toStdString()).ReadList("holiday"),

@@ -18,7 +18,6 @@ HolidayDialog::HolidayDialog(Platform& platform, const quilvar::IniFile& holiday
     : QDialog(parent)
     , platform_(platform)
     , holidayFile_(holidayFile)
-    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
 {
     setObjectName(QStringLiteral("HolidayDialog"));
     setWindowTitle(QStringLiteral("导入法定节假日"));
@@ -69,14 +68,15 @@ void HolidayDialog::EnsureBuilt()
     importCommand_ = AddDialogCommand(commands, "HolidayImport", QStringLiteral("导入缺少的日期"));
     closeCommand_ = AddDialogCommand(commands, "HolidayClose", QStringLiteral("关闭"));
     layout->addLayout(commands);
-    runner_.Connect(repairCommand_, &QPushButton::clicked, this, &HolidayDialog::Repair);
-    runner_.Connect(importCommand_, &QPushButton::clicked, this, &HolidayDialog::Import);
+    connect(repairCommand_, &QPushButton::clicked, this, &HolidayDialog::Repair);
+    connect(importCommand_, &QPushButton::clicked, this, &HolidayDialog::Import);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
     resize(560, 560);
 }
 
-void HolidayDialog::Refresh()
+quilvar::HolidayFileCheck HolidayDialog::Refresh()
 {
+    const quilvar::HolidayFileCheck check = quilvar::CheckHolidayFile(holidayFile_);
     const quilvar::HolidayImportPlan plan = quilvar::PlanHolidayImport(holidayFile_);
     summary_->setText(FromStd(plan.summary));
     years_->clear();
@@ -85,9 +85,13 @@ void HolidayDialog::Refresh()
         for (const quilvar::OfficialDayStatus& day : year.days)
             new QTreeWidgetItem(yearItem, { FromStd(day.text) });
     }
-    importCommand_->setEnabled(!plan.daysOffToAdd.empty() || !plan.workingDaysToAdd.empty());
+    // A file that is there but cannot be read would be written over with what it lacks
+    // least of all: nothing is imported into it.
+    const bool readable = check.problem == quilvar::HolidayFileProblem::None;
+    importCommand_->setEnabled(readable && (!plan.daysOffToAdd.empty() || !plan.workingDaysToAdd.empty()));
+    if (!readable)
+        summary_->setText(FromStd(check.summary));
 
-    const quilvar::HolidayFileCheck check = quilvar::CheckHolidayFile(holidayFile_);
     checkSummary_->setText(FromStd(check.summary));
     std::vector<std::string> lines;
     for (const quilvar::SkippedEntry& entry : check.skipped)
@@ -95,22 +99,39 @@ void HolidayDialog::Refresh()
     SetLines(skipped_, lines);
     skipped_->setVisible(!lines.empty());
     repairCommand_->setEnabled(!check.repairs.empty());
+    return check;
+}
+
+bool HolidayDialog::Write(const std::function<void()>& write)
+{
+    try {
+        write();
+        return true;
+    } catch (const quilvar::SettingsWriteError&) {
+        platform_.ShowMessage(
+            this, FromStd(quilvar::HolidayFileWriteFailedText(quilvar::PathText(holidayFile_.Path()))));
+        return false;
+    }
 }
 
 void HolidayDialog::Import()
 {
     status_->clear();
-    const quilvar::HolidayImportPlan plan = quilvar::ImportOfficialHolidays(holidayFile_);
-    status_->setText(FromStd(plan.doneText));
+    quilvar::HolidayImportPlan plan;
+    if (Write([&] { plan = quilvar::ImportOfficialHolidays(holidayFile_); }))
+        status_->setText(FromStd(plan.doneText));
     Refresh();
 }
 
 void HolidayDialog::Repair()
 {
     status_->clear();
-    const quilvar::HolidayFileCheck before = quilvar::RepairHolidayFile(holidayFile_);
-    Refresh();
-    status_->setText(FromStd(quilvar::RepairDoneText(before.skipped)));
+    quilvar::HolidayFileCheck before;
+    const bool written = Write([&] { before = quilvar::RepairHolidayFile(holidayFile_); });
+    // What the file reads now, checked afresh, not what the repair meant to do.
+    const quilvar::HolidayFileCheck after = Refresh();
+    if (written)
+        status_->setText(FromStd(quilvar::RepairDoneText(before.skipped, after.skipped)));
 }
 
 void HolidayDialog::Open()

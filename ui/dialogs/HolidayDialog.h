@@ -8,13 +8,13 @@
 // texts and plans again after every write.
 #pragma once
 
-#include "ui/platform/EventRunner.h"
-
 #include <QDialog>
+#include <functional>
 
 namespace quilvar {
 class IniFile;
-}
+struct HolidayFileCheck;
+} // namespace quilvar
 
 class Platform;
 class QLabel;
@@ -32,13 +32,15 @@ public:
 
 private:
     void EnsureBuilt();
-    void Refresh();
+    // Shows the file as it is now; the check it made.
+    quilvar::HolidayFileCheck Refresh();
+    // Runs a write of the file, saying in a message box when it cannot write.
+    bool Write(const std::function<void()>& write);
     void Import();
     void Repair();
 
     Platform& platform_;
     const quilvar::IniFile& holidayFile_;
-    EventRunner runner_;
 
     QLabel* source_ = nullptr;
     QLabel* summary_ = nullptr;

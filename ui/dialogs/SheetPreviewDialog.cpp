@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace {
 
@@ -109,7 +108,7 @@ void SheetPreviewDialog::SavePdf()
     if (path.isEmpty())
         return;
     if (!WritePdf(path))
-        throw std::runtime_error("Unable to write to " + ToStd(QDir::toNativeSeparators(path)));
+        platform_.ShowMessage(this, FromStd(quilvar::SaveFailedText(ToStd(QDir::toNativeSeparators(path)))));
 }
 
 void SheetPreviewDialog::CopyText()
