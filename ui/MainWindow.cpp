@@ -23,6 +23,7 @@
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FixedTabWidget.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/Text.h"
 
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -104,18 +106,27 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         | Qt::WindowCloseButtonHint);
     // Pictures are read with their format named, so no image plugin is probed at start.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/quilvar/quilvar-64.png"), "PNG")));
-    setFixedSize(kClientWidth, kClientHeight);
-    // The title bar and borders are not known before the window is shown: room is kept for them.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(OpeningPosition(size() + QSize(16, 40), screen->availableGeometry()));
-    else
-        move(293, 55);
+    // The window's face is made on a page of its own size, which a screen too small for the
+    // whole window (at 2x, say) shows scrolled.
+    content_ = new QWidget(this);
+    content_->setFixedSize(kClientWidth, kClientHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize client = ClientSizeWithin(content_->size(), available);
+    setFixedSize(client);
+    if (client != content_->size()) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setGeometry(rect());
+        scroll->setWidget(content_);
+    }
+    move(OpeningPosition(size() + kFrameAllowance, available));
     setFont(WindowFont());
 
     {
         const ApplicationFontWhileBuilding windowFace(font());
         BuildBanner();
-        amountBand_ = new AmountBand(QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), this);
+        amountBand_ = new AmountBand(QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), content_);
         connect(amountBand_, &AmountBand::changed, this, &MainWindow::AmountChanged);
         connect(amountBand_, &AmountBand::calculatorRequested, this, [this] { platform_.StartCalculator(); });
         BuildPages();
@@ -137,7 +148,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildBanner()
 {
-    banner_ = new QFrame(this);
+    banner_ = new QFrame(content_);
     banner_->setObjectName(QStringLiteral("Panel3"));
     banner_->setGeometry(0, 0, kClientWidth, kBannerHeight);
 
@@ -181,7 +192,7 @@ void MainWindow::AddCalculator(CalculatorTab* tab, const QString& caption)
 
 void MainWindow::BuildPages()
 {
-    pages_ = new FixedTabWidget(QSize(70, 25), this);
+    pages_ = new FixedTabWidget(QSize(70, 25), content_);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
@@ -254,7 +265,7 @@ void MainWindow::ShowPageAt(int index)
 
 void MainWindow::BuildStatusBand()
 {
-    statusBand_ = new QFrame(this);
+    statusBand_ = new QFrame(content_);
     statusBand_->setObjectName(QStringLiteral("Panel10"));
     statusBand_->setGeometry(0, kClientHeight - kStatusBandHeight, kClientWidth, kStatusBandHeight);
     statusFrame_ = new QFrame(statusBand_);

@@ -86,6 +86,7 @@ private:
     quilvar::IniFile feeBaseFile_;
     quilvar::IniFile lprFile_;
 
+    QWidget* content_ = nullptr; // everything the window shows, at its full size
     QFrame* banner_ = nullptr;
     QFrame* browserPanel_ = nullptr;
     QLineEdit* clipboardEdit_ = nullptr;

@@ -4,6 +4,7 @@
 // hinting makes texts a little wider or narrower.
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,8 +26,15 @@ QStringList Clipped(QWidget* root)
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
             continue;
-        if (auto* label = qobject_cast<QLabel*>(widget);
-            label && !label->wordWrap() && !label->text().isEmpty()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->wordWrap() && !label->text().isEmpty()) {
+            // A label that wraps needs the height of its lines.
+            if (label->heightForWidth(label->width()) > label->height())
+                clipped << QStringLiteral("%1 \"%2\": %3 lines' height > %4")
+                               .arg(label->objectName(), label->text())
+                               .arg(label->heightForWidth(label->width()))
+                               .arg(label->height());
+        } else if (label && !label->text().isEmpty()) {
             const QFontMetrics metrics = label->fontMetrics();
             int widest = 0;
             for (const QString& line : label->text().split(QLatin1Char('\n')))
@@ -58,6 +67,23 @@ QStringList Clipped(QWidget* root)
     return clipped;
 }
 
+// Where a window opens, frame included, lies within the screen's available area.
+QString OffScreen(QWidget* window, const QString& where)
+{
+    const QRect available = window->screen()->availableGeometry();
+    const QRect opened(window->pos(), window->size() + kFrameAllowance);
+    if (available.contains(opened))
+        return {};
+    return QStringLiteral("%1 opens at %2,%3 %4x%5 beyond the screen's %6x%7")
+        .arg(where)
+        .arg(opened.x())
+        .arg(opened.y())
+        .arg(opened.width())
+        .arg(opened.height())
+        .arg(available.width())
+        .arg(available.height());
+}
+
 } // namespace
 
 class CaptionsFitTest : public QObject {
@@ -73,6 +99,11 @@ private slots:
                 clipped << where + QStringLiteral(": ") + line;
         };
 
+        // Every window within the screen, whatever the scale: the offscreen screen is 800 x 600
+        // pixels, 400 x 300 at 2x, smaller than the window itself.
+        if (const QString off = OffScreen(window, QStringLiteral("Form1")); !off.isEmpty())
+            clipped << off;
+
         // The longest texts each tab shows: capital numerals, the date tab's refusal.
         Click(window, "RBda");
         Click(window, "RBhalf");
@@ -83,6 +114,11 @@ private slots:
             ShowTab(window, page);
             check(window, QString::fromLatin1(page));
         }
+        // The longest interval the LPR tab can show: every day of the date fields' range.
+        ShowTab(window, "TabSheetLpr");
+        Find<QDateEdit>(window, "LprStart")->setDate(QDate(1900, 1, 1));
+        Find<QDateEdit>(window, "LprEnd")->setDate(QDate(9999, 12, 31));
+        check(window, QStringLiteral("LPR利息, 1900-01-01 to 9999-12-31"));
         // The LPR tab's situation with the most captions: private lending and its two dates.
         ShowTab(window, "TabSheetLpr");
         Find<QComboBox>(window, "LprScenario")->setCurrentIndex(2);
@@ -98,13 +134,27 @@ private slots:
         for (const auto& [opener, dialog] : { std::pair { "SpeedButtonjishu", "Form2" },
                  std::pair { "SpeedButton11", "frmfen" }, std::pair { "OtherFeesTabSheet1", "OtherFees" } }) {
             auto* shown = Find<QDialog>(window, dialog);
-            QVERIFY(WhileDialogOpen(
-                Find<QWidget>(window, opener), shown, [&] { check(shown, QString::fromLatin1(dialog)); }));
+            QVERIFY(WhileDialogOpen(Find<QWidget>(window, opener), shown, [&] {
+                check(shown, QString::fromLatin1(dialog));
+                if (const QString off = OffScreen(shown, QString::fromLatin1(dialog)); !off.isEmpty())
+                    clipped << off;
+            }));
         }
         ShowTab(window, "TabSheet2");
         auto* holidays = Find<QDialog>(window, "HolidayDialog");
-        QVERIFY(WhileDialogOpen(
-            Find<QWidget>(window, "ImportHolidays"), holidays, [&] { check(holidays, "HolidayDialog"); }));
+        QVERIFY(WhileDialogOpen(Find<QWidget>(window, "ImportHolidays"), holidays, [&] {
+            check(holidays, "HolidayDialog");
+            if (const QString off = OffScreen(holidays, QStringLiteral("HolidayDialog")); !off.isEmpty())
+                clipped << off;
+        }));
+        // The calculation sheet's preview, the largest window of all.
+        ShowTab(window, "TabSheet1");
+        auto* preview = Find<QDialog>(window, "SheetPreview");
+        QVERIFY(WhileDialogOpen(Find<QWidget>(window, "SheetButtonTabSheet1"), preview, [&] {
+            check(preview, QStringLiteral("SheetPreview"));
+            if (const QString off = OffScreen(preview, QStringLiteral("SheetPreview")); !off.isEmpty())
+                clipped << off;
+        }));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 };

@@ -6,6 +6,7 @@
 #include "tests/ui/UiTestSupport.h"
 #include "ui/platform/Translations.h"
 #include "ui/widgets/ResultSlot.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -204,21 +205,25 @@ private slots:
     void theWindowOpensWhereItFits_data()
     {
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("client"); // smaller than 625 x 449 only where the face scrolls
         QTest::addColumn<QPoint>("position");
-        const QSize frame(641, 489);
-        QTest::newRow("a 1920 x 1080 screen") << QRect(0, 0, 1920, 1040) << QPoint(293, 55);
-        QTest::newRow("just room at (293, 55)") << QRect(0, 0, 293 + 641, 55 + 489) << QPoint(293, 55);
-        QTest::newRow("1280 x 900 at 2x") << QRect(0, 0, 640, 428) << QPoint(0, 0);
-        QTest::newRow("1280 x 900 at 1.5x") << QRect(0, 0, 853, 580) << QPoint(106, 45);
-        QTest::newRow("a second screen on the right") << QRect(1920, 0, 800, 600) << QPoint(1920 + 79, 55);
-        Q_UNUSED(frame);
+        QTest::newRow("a 1920 x 1080 screen")
+            << QRect(0, 0, 1920, 1040) << QSize(625, 449) << QPoint(293, 55);
+        QTest::newRow("just room at (293, 55)")
+            << QRect(0, 0, 293 + 641, 55 + 489) << QSize(625, 449) << QPoint(293, 55);
+        QTest::newRow("1280 x 900 at 2x") << QRect(0, 0, 640, 428) << QSize(624, 388) << QPoint(0, 0);
+        QTest::newRow("1280 x 900 at 1.5x") << QRect(0, 0, 853, 580) << QSize(625, 449) << QPoint(106, 45);
+        QTest::newRow("a second screen on the right")
+            << QRect(1920, 0, 800, 600) << QSize(625, 449) << QPoint(1920 + 79, 55);
     }
 
     void theWindowOpensWhereItFits()
     {
         QFETCH(QRect, available);
+        QFETCH(QSize, client);
         QFETCH(QPoint, position);
-        QCOMPARE(OpeningPosition(QSize(641, 489), available), position);
+        QCOMPARE(ClientSizeWithin(QSize(625, 449), available), client);
+        QCOMPARE(OpeningPosition(client + kFrameAllowance, available), position);
     }
 
     void aDecreeFilePlacedLaterIsReadWhenTheTabIsShownAgain()

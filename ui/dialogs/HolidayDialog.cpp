@@ -5,6 +5,7 @@
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/Text.h"
 
 #include <QHBoxLayout>
@@ -71,7 +72,7 @@ void HolidayDialog::EnsureBuilt()
     connect(repairCommand_, &QPushButton::clicked, this, &HolidayDialog::Repair);
     connect(importCommand_, &QPushButton::clicked, this, &HolidayDialog::Import);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
-    resize(560, 560);
+    FitOnScreen(this, QSize(560, 560));
 }
 
 quilvar::HolidayFileCheck HolidayDialog::Refresh()

@@ -4,6 +4,7 @@
 #include "core/other_fees.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/ResultSlot.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/Text.h"
 
 #include <QGridLayout>
@@ -132,5 +133,7 @@ void OtherFeesDialog::Open(const std::string& amountText)
 {
     EnsureBuilt();
     Show(amountText);
+    // The table scrolls: on a small screen the dialog is what fits.
+    FitOnScreen(this, sizeHint());
     exec();
 }

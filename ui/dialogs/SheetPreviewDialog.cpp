@@ -3,6 +3,7 @@
 
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/SheetDocument.h"
 #include "ui/widgets/Text.h"
 
@@ -60,7 +61,7 @@ void SheetPreviewDialog::EnsureBuilt()
     runner_.Connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
     runner_.Connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
-    resize(720, 860);
+    FitOnScreen(this, QSize(720, 860));
 }
 
 void SheetPreviewDialog::Open(const quilvar::CalculationSheet& sheet)

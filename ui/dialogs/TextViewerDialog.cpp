@@ -2,6 +2,7 @@
 #include "ui/dialogs/TextViewerDialog.h"
 
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -30,7 +31,7 @@ bool TextViewerDialog::Open(const QString& title, const QString& path)
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(buttons);
-        resize(640, 520);
+        FitOnScreen(this, QSize(640, 520));
     }
     setWindowTitle(title);
     text_->setPlainText(QString::fromUtf8(file.readAll()));

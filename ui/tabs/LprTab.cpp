@@ -55,7 +55,9 @@ void LprTab::Build()
     panel_ = AddTabPanel(this, "PanelLpr");
     period_
         = AddPeriodPickers(panel_, { "LprStartCaption", "LprStart", "LprEndCaption", "LprEnd" }, 8, today_);
-    interval_ = AddCaption("LprInterval", QString(), QRect(410, 12, 192, 22));
+    // Two lines for the longest intervals the date fields allow (8099年 … 2958099天).
+    interval_ = AddCaption("LprInterval", QString(), QRect(410, 4, 192, 36));
+    interval_->setWordWrap(true);
     BuildScenario();
     BuildOptions();
 
