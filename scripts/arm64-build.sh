@@ -289,11 +289,9 @@ cp -a "$root_cache" "$root"
 cp "$deb" "$repo/packaging/check-notices.sh" "$root/tmp/"
 archives=$root/var/cache/apt/archives
 mkdir -p "$archives"
-find "$debs" -maxdepth 1 -name '*.deb' -exec ln -f {} "$archives/" \; 2>/dev/null \
-    || find "$debs" -maxdepth 1 -name '*.deb' -exec cp {} "$archives/" \;
+find "$debs" -maxdepth 1 -name '*.deb' -exec cp -t "$archives/" {} +
 keep_downloads() {
-    find "$archives" -maxdepth 1 -name '*.deb' ! -name 'quilvar_*' -exec ln -f {} "$debs/" \; 2>/dev/null \
-        || find "$archives" -maxdepth 1 -name '*.deb' ! -name 'quilvar_*' -exec cp -n {} "$debs/" \;
+    find "$archives" -maxdepth 1 -name '*.deb' ! -name 'quilvar_*' -exec cp -n -t "$debs/" {} +
 }
 
 # run_installed [VARIABLE=VALUE...] -- [ARGUMENT...]: the installed program in the root, in
