@@ -93,6 +93,22 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Chinese text needs a CJK font; the package still works, in whatever font there is, without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-arphic-uming, qt6-translations-l10n")
 
+# A cross build (cmake/aarch64-linux-gnu.cmake) packages for its target, under Debian's name
+# for it, and dpkg-shlibdeps then reads the target's symbols files and libraries rather
+# than this machine's: cpack passes it the architecture through its environment.
+if(CMAKE_CROSSCOMPILING AND NOT WIN32 AND CMAKE_LIBRARY_ARCHITECTURE)
+    execute_process(COMMAND dpkg-architecture -qDEB_HOST_ARCH -t${CMAKE_LIBRARY_ARCHITECTURE}
+        OUTPUT_VARIABLE QUILVAR_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(QUILVAR_DEBIAN_ARCHITECTURE)
+        set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${QUILVAR_DEBIAN_ARCHITECTURE})
+        set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/cpack-target.cmake)
+        file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{DEB_HOST_ARCH} ${QUILVAR_DEBIAN_ARCHITECTURE})\n")
+    else()
+        message(WARNING "dpkg-architecture (dpkg-dev) names no Debian architecture for "
+            "${CMAKE_LIBRARY_ARCHITECTURE}: the package would be named for this machine")
+    endif()
+endif()
+
 include(CPack)
 
 # Slow and needs root and the Debian archive, so it is left out of the normal test suite.

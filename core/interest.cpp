@@ -12,10 +12,10 @@
 namespace quilvar {
 namespace {
 
-// The formulas are defined at a 64-bit significand; a narrower long double would change
-// digits that users paste into judgments.
-static_assert(
-    std::numeric_limits<long double>::digits == 64, "interest arithmetic needs x87 extended precision");
+// The formulas are defined at a 64-bit significand; a long double of another width would
+// change digits that users paste into judgments, unless x87/ makes it round as the x87.
+static_assert(std::numeric_limits<long double>::digits == 64 || QUILVAR_X87_ROUTINES,
+    "interest arithmetic needs x87 extended precision");
 
 // 1.75 per ten thousand a day, held as a double like every stored rate.
 constexpr double kDailyRate = 0.000175;

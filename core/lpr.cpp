@@ -14,8 +14,8 @@
 namespace quilvar {
 namespace {
 
-static_assert(
-    std::numeric_limits<long double>::digits == 64, "interest arithmetic needs x87 extended precision");
+static_assert(std::numeric_limits<long double>::digits == 64 || QUILVAR_X87_ROUTINES,
+    "interest arithmetic needs x87 extended precision");
 
 using Day = std::chrono::sys_days;
 using std::chrono::days;

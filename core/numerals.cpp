@@ -12,7 +12,7 @@ namespace {
 
 // The fen digits need frac * 10 and frac * 100 without rounding: a double's 53 bits
 // times 100 fit in 64.
-static_assert(std::numeric_limits<long double>::digits == 64);
+static_assert(std::numeric_limits<long double>::digits >= 64);
 
 // clang-format off
 constexpr std::string_view kDigits[10] = { "零", "一", "二", "三", "四", "五", "六", "七", "八", "九" };

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 jobs=${QUILVAR_JOBS:-$(nproc)}
 
 bash scripts/setup.sh
-find core settings ui tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+find core settings ui tests bench fuzz tools x87 \( -name '*.cpp' -o -name '*.h' \) -print0 \
     | xargs -0 clang-format-14 --dry-run --Werror
 cmake --preset release -DQUILVAR_BUILD_TESTS=ON
 cmake --build --preset release --parallel "$jobs"
