@@ -28,7 +28,6 @@ const QMarginsF kMarginsMm(20, 18, 20, 18);
 SheetPreviewDialog::SheetPreviewDialog(Platform& platform, QWidget* parent)
     : QDialog(parent)
     , platform_(platform)
-    , runner_([this](const QString& message) { platform_.ShowError(this, message); })
 {
     setObjectName(QStringLiteral("SheetPreview"));
     setModal(true);
@@ -57,9 +56,9 @@ void SheetPreviewDialog::EnsureBuilt()
     layout->addWidget(pages_, 1);
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
         [this](QPrinter* printer) { document_->print(printer); });
-    runner_.Connect(printCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::Print);
-    runner_.Connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
-    runner_.Connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
+    connect(printCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::Print);
+    connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
+    connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
     FitOnScreen(this, QSize(720, 860));
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/sheets/sheet.h"
-#include "ui/platform/EventRunner.h"
 
 #include <QDialog>
 #include <memory>
@@ -39,7 +38,6 @@ private:
     void CopyText();
 
     Platform& platform_;
-    EventRunner runner_;
     quilvar::CalculationSheet sheet_;
     std::unique_ptr<QTextDocument> document_;
     std::unique_ptr<QPrinter> printer_;

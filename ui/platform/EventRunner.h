@@ -7,8 +7,10 @@
 // frames, which no C++ exception may cross: a nested handler's error is therefore held
 // here and raised again in the code that set the text, once Qt has returned.
 //
-// Every handler of a user event is connected through Connect, so that it always runs
-// inside Run and nothing is ever thrown into Qt.
+// The tabs return their errors as data and need none of this. The dialogs whose handlers
+// still throw (the fee allocation dialog's cascade of rows, the settings writes of the fee
+// base dialog) connect them through Connect, so that they always run inside Run and
+// nothing is ever thrown into Qt.
 #pragma once
 
 #include <QObject>
@@ -41,10 +43,10 @@ public:
     // Sets the text (running its change handler) and raises an error that handler ended with.
     void SetText(QLineEdit* edit, const QString& text);
 
-    // Raises the error that a handler run from Qt's frames (a button's click, say) ended with.
+private:
+    // Raises the error that a handler run from Qt's frames ended with.
     void RaisePending();
 
-private:
     template <class Receiver, class Handler, class... Arguments>
     static void Invoke(Receiver* receiver, const Handler& handler, const Arguments&... arguments)
     {
