@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -150,6 +151,24 @@ int main(int argc, char* argv[])
                 SetDate(form, "LprEnd", QDate(2020, 1, 1));
                 SetDate(form, "LprStart", QDate(2019, 1, 1));
                 TypeAmount(form, "100000");
+                return &form;
+            } },
+        { "ledger.png",
+            [](MainWindow& form) -> QWidget* {
+                // The ledger's worked example: 100000 lent, 20000 and 30000 repaid, 12 % a year.
+                ShowTab(form, "TabSheetLedger");
+                SetDate(form, "LedgerEnd", QDate(2022, 7, 1));
+                TypeInto(form, "LedgerRate", "12");
+                Click(form, "LedgerAdd");
+                Click(form, "LedgerAdd");
+                auto* entries = Child<QTableWidget>(form, "LedgerEntries");
+                const char* const rows[][3] = { { "2021-01-01", "借款", "100000" },
+                    { "2021-07-01", "还款", "20000" }, { "2022-01-01", "还款", "30000" } };
+                for (int row = 0; row < 3; ++row) {
+                    for (int column = 0; column < 3; ++column)
+                        entries->item(row, column)->setText(QString::fromUtf8(rows[row][column]));
+                }
+                entries->setCurrentCell(3, 0);
                 return &form;
             } },
         { "date-calculation.png",

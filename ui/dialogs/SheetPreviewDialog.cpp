@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -103,8 +102,8 @@ void SheetPreviewDialog::Print()
 
 void SheetPreviewDialog::SavePdf()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(documents).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".pdf"));
+    const QString suggested
+        = QDir(DocumentsFolder()).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".pdf"));
     const QString path = platform_.ChooseSavePath(this, suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
