@@ -27,10 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -109,10 +109,10 @@ void LedgerTab::Build()
     entries_->horizontalHeader()->setSectionResizeMode(LedgerEntryTable::AmountColumn, QHeaderView::Stretch);
     entries_->AppendRow();
     const auto command = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* button = new QPushButton(caption, panel_);
+        auto* button = new QToolButton(panel_);
+        button->setText(caption);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(tip);
-        button->setAutoDefault(false);
         return button;
     };
     add_ = command("LedgerAdd", QStringLiteral("添加"), QStringLiteral("在表格末尾添加一行"));
@@ -146,11 +146,11 @@ void LedgerTab::Build()
     connect(entries_, &QTableWidget::itemChanged, this,
         [this](QTableWidgetItem* item) { EntryEdited(item->row(), item->column()); });
     connect(entries_, &LedgerEntryTable::rowsPasted, this, &LedgerTab::PasteEntries);
-    connect(add_, &QPushButton::clicked, this, &LedgerTab::AddEntry);
-    connect(delete_, &QPushButton::clicked, this, &LedgerTab::DeleteEntries);
-    connect(sort_, &QPushButton::clicked, this, &LedgerTab::SortEntries);
-    connect(save_, &QPushButton::clicked, this, &LedgerTab::SaveCase);
-    connect(open_, &QPushButton::clicked, this, &LedgerTab::OpenCase);
+    connect(add_, &QToolButton::clicked, this, &LedgerTab::AddEntry);
+    connect(delete_, &QToolButton::clicked, this, &LedgerTab::DeleteEntries);
+    connect(sort_, &QToolButton::clicked, this, &LedgerTab::SortEntries);
+    connect(save_, &QToolButton::clicked, this, &LedgerTab::SaveCase);
+    connect(open_, &QToolButton::clicked, this, &LedgerTab::OpenCase);
     connect(rateKind_, &QComboBox::currentIndexChanged, this, &LedgerTab::RateKindChosen);
     connect(rate_, &QLineEdit::textChanged, this, &LedgerTab::Recalculate);
     for (QComboBox* list : { yearDays_, lprTerm_, tier_, order_ })
@@ -271,7 +271,7 @@ void LedgerTab::LayOut()
     place(rateKindCaption_, 8, 30, 2);
     place(rateKind_, 40, 76);
     place(rate_, 120, 56);
-    place(rateUnit_, 178, 34, 2);
+    place(rateUnit_, 178, 40, 2);
     place(lprTerm_, 120, 92);
     place(multiplierCaption_, 216, 28, 2);
     place(multiplier_, 246, 56);
@@ -312,7 +312,7 @@ void LedgerTab::LayOut()
     const int buttonTop = kPanelBottom - 26;
     entries_->setGeometry(6, top, kLeftWidth, buttonTop - 2 - top);
     int left = 6;
-    for (QPushButton* button : { add_, delete_, sort_, open_, save_ }) {
+    for (QToolButton* button : { add_, delete_, sort_, open_, save_ }) {
         button->setGeometry(left, buttonTop, 44, 26);
         left += 47;
     }

@@ -29,7 +29,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QToolButton;
@@ -76,11 +75,11 @@ private:
 
     QFrame* panel_ = nullptr;
     LedgerEntryTable* entries_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QPushButton* sort_ = nullptr;
-    QPushButton* open_ = nullptr;
-    QPushButton* save_ = nullptr;
+    QToolButton* add_ = nullptr;
+    QToolButton* delete_ = nullptr;
+    QToolButton* sort_ = nullptr;
+    QToolButton* open_ = nullptr;
+    QToolButton* save_ = nullptr;
     QLabel* rateKindCaption_ = nullptr;
     QComboBox* rateKind_ = nullptr;
     QLineEdit* rate_ = nullptr;
