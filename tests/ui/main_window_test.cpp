@@ -28,8 +28,8 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             captions << pages->tabText(i);
         QCOMPARE(captions,
-            (QStringList { "受理费", "申请费", "迟延利息", "违约金", "LPR利息", "还款冲抵", "日期计算", "交纳办法",
-                "关于" }));
+            (QStringList { "受理费", "申请费", "迟延利息", "违约金", "LPR利息", "还款冲抵", "日期计算",
+                "交纳办法", "关于" }));
         // Nine tabs side by side within the window, none scrolled out of sight.
         QList<int> widths;
         for (int i = 0; i < pages->count(); ++i)
