@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -28,6 +29,27 @@ std::optional<long double> DecimalIn(std::string_view text)
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+}
+
+// FormatFixed2's text, the short way for a value that is not near a half fen: the ledger's
+// figures are sums of whole fen, and hundreds of lines of them are written at every run.
+std::string Fen(long double value)
+{
+    constexpr long double kLargest = 1e15L;
+    if (!(value >= 0 && value < kLargest))
+        return FormatFixed2(value);
+    const long double fen = value * 100;
+    const long double whole = std::floor(fen);
+    const long double fraction = fen - whole;
+    if (std::fabs(fraction - 0.5L) < 1e-6L)
+        return FormatFixed2(value);
+    const auto units = static_cast<long long>(whole) + (fraction > 0.5L ? 1 : 0);
+    std::string text = std::to_string(units / 100);
+    const auto hundredths = static_cast<int>(units % 100);
+    text += '.';
+    text += static_cast<char>('0' + hundredths / 10);
+    text += static_cast<char>('0' + hundredths % 10);
+    return text;
 }
 
 std::string RowName(std::size_t index)
@@ -247,23 +269,25 @@ void AddRows(LedgerTabReport& report, const std::vector<LedgerEntry>& entries, c
 
     auto entry = sorted.begin();
     Date last = sorted.front().date;
-    long double principal = 0;
+    std::string principal = "0.00";
     report.view.rows.reserve(result.postings.size());
     for (const LedgerPosting& posting : result.postings) {
         std::string moves;
         bool repaid = false;
         for (; entry != sorted.end() && entry->date == posting.date; ++entry) {
             moves += (moves.empty() ? "" : "；") + std::string(LedgerEntryKindName(entry->kind))
-                + FormatFixed2(entry->amount);
+                + Fen(entry->amount);
             repaid = repaid || entry->kind == LedgerEntryKind::Repayment;
         }
         const int days = DayDiff(last, posting.date);
+        // The principal charged since the last line is the balance that line left.
+        std::string after = Fen(posting.principal);
         report.view.rows.push_back({ DateIso(posting.date), moves.empty() ? "计算截止" : moves,
-            std::to_string(days), days > 0 ? rates.Between(last, posting.date) : "", FormatFixed2(principal),
-            FormatFixed2(posting.interestPosted), repaid ? FormatFixed2(posting.paidToInterest) : "",
-            repaid ? FormatFixed2(posting.paidToPrincipal) : "", FormatFixed2(posting.principal),
-            FormatFixed2(posting.unpaidInterest), FormatFixed2(posting.credit) });
-        principal = posting.principal;
+            std::to_string(days), days > 0 ? rates.Between(last, posting.date) : "", std::move(principal),
+            Fen(posting.interestPosted), repaid ? Fen(posting.paidToInterest) : "",
+            repaid ? Fen(posting.paidToPrincipal) : "", after, Fen(posting.unpaidInterest),
+            Fen(posting.credit) });
+        principal = std::move(after);
         last = posting.date;
     }
 }
@@ -381,14 +405,14 @@ LedgerRows ReadLedgerRows(std::span<const LedgerRowText> rows)
             return refuse(i, NotADateText(row.date));
         if (noAmount)
             return refuse(i, "请填写金额");
-        const std::string amountText = LedgerAmountCellText(row.amount);
-        const std::optional<long double> amount = DecimalIn(amountText);
+        std::string cleaned = CleanPastedAmount(row.amount);
+        const std::optional<long double> amount = DecimalIn(cleaned);
         if (!amount)
             return refuse(i, "金额“" + std::string(row.amount) + "”不是数字");
         if (!(*amount > 0))
             return refuse(i, "金额应大于0");
         read.entries.push_back({ *date, row.kind, *amount });
-        read.amountTexts.push_back(amountText);
+        read.amountTexts.push_back(std::move(cleaned));
     }
     return read;
 }

@@ -2,6 +2,7 @@
 // The "还款冲抵" tab's one call: the table's texts and the options as the controls hold
 // them, in; the results, the ledger's lines and the memo, out.
 #include "core/ledger_tab.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -120,6 +121,21 @@ TEST(LedgerTabView, RatesChangingWithinALine)
     input.rateKind = LedgerRateKind::Lpr;
     const std::string rates = LedgerTabView(input).rows.at(1).at(3);
     EXPECT_EQ(rates, "LPR 4.15%→…→LPR 3.7%（5个利率）");
+}
+
+// The ledger writes its figures as FormatFixed2 does, halves of a fen included.
+TEST(LedgerTabView, FiguresAsFormatFixed2WritesThem)
+{
+    const char* const amounts[] = { "1.005", "0.125", "2.675", "1234567.895", "0.004", "99999999.99", "7" };
+    for (const char* amount : amounts) {
+        SCOPED_TRACE(amount);
+        const std::vector<LedgerRowText> rows { { "2021-01-01", kAdvance, amount } };
+        const LedgerView view = LedgerTabView({ .rows = rows, .end = MakeDate(2021, 1, 1), .rateText = "0" });
+        ASSERT_FALSE(view.problem);
+        const std::string expected = FormatFixed2(ParseDecimalExtended(amount));
+        EXPECT_EQ(view.rows.at(0).at(1), "借款" + expected);
+        EXPECT_EQ(view.rows.at(0).at(8), expected);
+    }
 }
 
 TEST(LedgerTabView, ACreditShowsOnlyWhenThereIsOne)

@@ -6,6 +6,7 @@
 #include "ui/widgets/SheetDocument.h"
 #include "ui/widgets/Text.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPageLayout>
@@ -15,14 +16,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QVBoxLayout>
 #include <stdexcept>
-
-namespace {
-
-const QMarginsF kMarginsMm(20, 18, 20, 18);
-
-} // namespace
 
 SheetPreviewDialog::SheetPreviewDialog(Platform& platform, QWidget* parent)
     : QDialog(parent)
@@ -41,12 +37,13 @@ void SheetPreviewDialog::EnsureBuilt()
     if (pages_ != nullptr)
         return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+    printer_->setPageLayout(SheetPageLayout());
     auto* layout = new QVBoxLayout(this);
     auto* commands = new QHBoxLayout;
     printCommand_ = AddDialogCommand(commands, "SheetPrint", QStringLiteral("打印…"));
     pdfCommand_ = AddDialogCommand(commands, "SheetSavePdf", QStringLiteral("另存为PDF…"));
+    odtCommand_ = AddDialogCommand(commands, "SheetSaveOdt", QStringLiteral("另存为文档…"));
+    odtCommand_->setToolTip(QStringLiteral("保存为可在Word、WPS中编辑的文档（.odt）"));
     copyCommand_ = AddDialogCommand(commands, "SheetCopyText", QStringLiteral("复制为文本"));
     commands->addStretch(1);
     closeCommand_ = AddDialogCommand(commands, "SheetClose", QStringLiteral("关闭"));
@@ -55,9 +52,10 @@ void SheetPreviewDialog::EnsureBuilt()
     pages_->setObjectName(QStringLiteral("SheetPages"));
     layout->addWidget(pages_, 1);
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
-        [this](QPrinter* printer) { document_->print(printer); });
+        [this](QPrinter* printer) { PrintSheet(*document_, *printer); });
     runner_.Connect(printCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::Print);
     runner_.Connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
+    runner_.Connect(odtCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SaveOdt);
     runner_.Connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
     resize(720, 860);
@@ -83,21 +81,31 @@ bool SheetPreviewDialog::WritePdf(const QString& path) const
         return false;
     {
         QPdfWriter writer(&file);
-        if (!writer.setPageLayout(QPageLayout(
-                QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter)))
+        if (!writer.setPageLayout(SheetPageLayout()))
             return false;
         writer.setResolution(1200);
         writer.setTitle(FromStd(sheet_.title));
         writer.setCreator(QStringLiteral("Quilvar"));
-        document_->print(&writer);
+        PrintSheet(*document_, writer);
     }
     return file.commit();
+}
+
+bool SheetPreviewDialog::WriteOdt(const QString& path) const
+{
+    // The writer closes its device when done, which a QSaveFile must not be.
+    QBuffer content;
+    QTextDocumentWriter writer(&content, "odf");
+    if (!writer.write(document_.get()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content.data()) == content.size() && file.commit();
 }
 
 void SheetPreviewDialog::Print()
 {
     if (platform_.ChoosePrinter(this, *printer_))
-        document_->print(printer_.get());
+        PrintSheet(*document_, *printer_);
 }
 
 void SheetPreviewDialog::SavePdf()
@@ -108,6 +116,18 @@ void SheetPreviewDialog::SavePdf()
     if (path.isEmpty())
         return;
     if (!WritePdf(path))
+        throw std::runtime_error("Unable to write to " + ToStd(QDir::toNativeSeparators(path)));
+}
+
+void SheetPreviewDialog::SaveOdt()
+{
+    const QString suggested
+        = QDir(DocumentsFolder()).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".odt"));
+    const QString path = platform_.ChooseSavePath(
+        this, suggested, QStringLiteral("OpenDocument 文本，Word、WPS可打开 (*.odt)"));
+    if (path.isEmpty())
+        return;
+    if (!WriteOdt(path))
         throw std::runtime_error("Unable to write to " + ToStd(QDir::toNativeSeparators(path)));
 }
 
