@@ -33,6 +33,11 @@ constexpr Date MakeDate(int year, int month, int day)
         std::chrono::day { static_cast<unsigned>(day) } };
 }
 
+// The dates that the date controls hold, the range every calculation keeps to; a deadline
+// outside it is refused.
+inline constexpr Date kEarliestControlDate = MakeDate(1900, 1, 1);
+inline constexpr Date kLatestControlDate = MakeDate(9999, 12, 31);
+
 // The fields of a date as plain numbers.
 int YearOf(Date date);
 int MonthOf(Date date);

@@ -1,44 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/deadline.h"
 
-#include "core/holidays.h"
+#include "core/holiday_texts.h"
+#include "core/number_text.h"
 
-#include <algorithm>
-#include <array>
+#include <chrono>
+#include <utility>
 
 namespace quilvar {
-namespace {
-
-int ArrowPosition(int days)
-{
-    return std::clamp(days, 0, kDayCountArrowMaximum);
-}
-
-bool Listed(std::span<const std::string> entries, std::string_view digits)
-{
-    return std::find(entries.begin(), entries.end(), digits) != entries.end();
-}
-
-} // namespace
-
-std::string_view WeekdayName(Date date)
-{
-    static constexpr std::array<std::string_view, 7> names
-        = { "星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期日" };
-    return names[static_cast<std::size_t>(WeekdayIndex(date))];
-}
-
-std::string DeadlineNote(
-    Date date, std::span<const std::string> daysOff, std::span<const std::string> workingDays)
-{
-    std::string note = WeekdayIndex(date) >= 5 ? "假日 " : "";
-    const std::string digits = DateDigits(date);
-    if (Listed(daysOff, digits))
-        note = "放假公休调休";
-    if (Listed(workingDays, digits))
-        note = "调为工作日";
-    return note;
-}
 
 std::optional<Deadline> ComputeDeadline(
     Date start, int days, std::span<const std::string> daysOff, std::span<const std::string> workingDays)
@@ -52,7 +21,29 @@ std::optional<Deadline> ComputeDeadline(
         return std::nullopt;
     const Date date = AddDays(start, days);
     return Deadline { date, std::string(WeekdayName(date)), DeadlineNote(date, daysOff, workingDays),
-        SpanText(DateDiffYmd(start, date)), ArrowPosition(days), RollOverText(date, daysOff, workingDays) };
+        SpanText(DateDiffYmd(start, date)), RollOverText(date, daysOff, workingDays) };
+}
+
+DeadlineView DeadlineTabView(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
+    std::span<const std::string> workingDays)
+{
+    DeadlineView view;
+    if (dayCountText.empty())
+        return view;
+    const std::optional<int> days = ReadWholeNumber(dayCountText);
+    if (!days) {
+        view.outcome = DayCountOutcome::NotAWholeNumber;
+        return view;
+    }
+    view.days = *days;
+    std::optional<Deadline> deadline = ComputeDeadline(start, *days, daysOff, workingDays);
+    if (!deadline) {
+        view.outcome = DayCountOutcome::OutOfRange;
+        return view;
+    }
+    view.outcome = DayCountOutcome::Computed;
+    view.deadline = std::move(*deadline);
+    return view;
 }
 
 std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline)
@@ -60,7 +51,7 @@ std::optional<DateInterval> ComputeDateInterval(Date start, Date deadline)
     if (std::chrono::sys_days { deadline } < std::chrono::sys_days { start })
         return std::nullopt;
     const int days = DayDiff(start, deadline);
-    return DateInterval { days, SpanText(DateDiffYmd(start, deadline)), ArrowPosition(days) };
+    return DateInterval { days, SpanText(DateDiffYmd(start, deadline)) };
 }
 
 const std::vector<std::string>& DeadlineReminderLines()

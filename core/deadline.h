@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/calendar.h"
+#include "core/day_kinds.h"
 
 #include <optional>
 #include <span>
@@ -18,29 +19,14 @@
 
 namespace quilvar {
 
-// The dates that the date controls hold; a deadline outside them is refused.
-inline constexpr Date kEarliestControlDate = MakeDate(1900, 1, 1);
-inline constexpr Date kLatestControlDate = MakeDate(9999, 12, 31);
-
 inline constexpr std::string_view kDayCountResetMessage = "填写有误，系统恢复默认值";
 inline constexpr std::string_view kDeadlineBeforeStartText = "错误：终止日期早于起始日期,请更正";
-inline constexpr int kDayCountArrowMaximum = 10000;
-
-// 星期一 ... 星期日
-std::string_view WeekdayName(Date date);
-
-// "假日 " for a weekend day, overridden by "放假公休调休" for a listed day off, overridden
-// in turn by "调为工作日" for a listed working day; "" otherwise. Entries compare as text
-// with the date written "yyyyMMdd".
-std::string DeadlineNote(
-    Date date, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
 
 struct Deadline {
     Date date;
     std::string weekday;
-    std::string note;
+    std::string note; // DeadlineNote
     std::string span; // "0年3个月1天"
-    int arrowPosition = 0; // the day count held within the arrows' 0 .. 10000
     std::string rollOver; // RollOverText: "" unless the deadline falls on a day off
 };
 
@@ -48,10 +34,33 @@ struct Deadline {
 std::optional<Deadline> ComputeDeadline(
     Date start, int days, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
 
+// What the day count's text gives the date tab.
+enum class DayCountOutcome {
+    Empty, // nothing typed: the tab clears the span and nothing more
+    NotAWholeNumber, // refused: the tab says kDayCountResetMessage and sets the count to "0"
+    OutOfRange, // refused the same way: the deadline lies outside the date controls' range
+    Computed, // the deadline, with everything the tab shows of it
+};
+
+struct DeadlineView {
+    DayCountOutcome outcome = DayCountOutcome::Empty;
+    int days = 0; // the day count read; 0 when it is no whole number
+    Deadline deadline {}; // for DayCountOutcome::Computed only
+
+    bool Refused() const
+    {
+        return outcome == DayCountOutcome::NotAWholeNumber || outcome == DayCountOutcome::OutOfRange;
+    }
+};
+
+// The date tab's one call when the start or the day count changes: the count read as a
+// whole number (ReadWholeNumber), then the deadline it gives.
+DeadlineView DeadlineTabView(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
+    std::span<const std::string> workingDays);
+
 struct DateInterval {
     int days = 0;
     std::string span;
-    int arrowPosition = 0;
 };
 
 // From a chosen deadline back to the day count; nothing when it lies before the start.

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/numerals.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -12,32 +13,16 @@ namespace {
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
-// Property cases: 50 yuan up to 10000, then a rate on each further band. The constant
-// folds the lower bands in, so that the fee is amount x rate + constant.
-struct PropertyTier {
+// A band of a schedule as the regulation writes it: up to an amount, at a marginal rate;
+// the first band of each schedule is a sum a case. `from` is where the band's one-step
+// formula counts from: the fee is (amount - from) x rate + constant, the constant being
+// the fee that the band's line gives at `from`.
+struct BandRow {
     double upTo;
+    double from;
     double rate;
-    double constant;
 };
 
-// clang-format off
-constexpr PropertyTier kPropertyTiers[] = {
-    //   amount up to      rate   constant
-    {        10000,       0.0,        50 },
-    {       100000,       0.025,    -200 },
-    {       200000,       0.02,      300 },
-    {       500000,       0.015,    1300 },
-    {      1000000,       0.01,     3800 },
-    {      2000000,       0.009,    4800 },
-    {      5000000,       0.008,    6800 },
-    {     10000000,       0.007,   11800 },
-    {     20000000,       0.006,   21800 },
-    {     kNoLimit,       0.005,   41800 },
-};
-// clang-format on
-
-// The other schedules count from the start of the band: (amount - from) x rate + constant,
-// the constant being the fee at the band's start.
 struct BandTier {
     double upTo;
     double from;
@@ -45,42 +30,109 @@ struct BandTier {
     double constant;
 };
 
-// Divorce and personality-right cases add the user's base to this.
+constexpr long double NearestWhole(long double value)
+{
+    return static_cast<long double>(static_cast<long long>(value < 0 ? value - 0.5L : value + 0.5L));
+}
+
+// Every band below the top one adds a whole number of yuan to the fee, so that the fee at
+// every bound is whole yuan: the band fees of the working are differences of such fees,
+// exact only so.
+template <std::size_t N> constexpr bool BandsAddWholeYuan(const BandRow (&rows)[N])
+{
+    double start = 0;
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        const long double added = (rows[i].upTo - start) * static_cast<long double>(rows[i].rate);
+        if (added - NearestWhole(added) > 1e-6L || NearestWhole(added) - added > 1e-6L)
+            return false;
+        start = rows[i].upTo;
+    }
+    return true;
+}
+
+// The constants, band by band, from the sum a case and the marginal rates. Being fees at a
+// whole bound of a band's line, they are whole yuan too, and are taken so, clear of the
+// binary noise of the rates.
+template <std::size_t N> constexpr std::array<BandTier, N> TiersOf(double sumACase, const BandRow (&rows)[N])
+{
+    std::array<BandTier, N> tiers {};
+    long double feeAtStart = sumACase; // the fee at the band's lower bound
+    double start = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const long double rate = rows[i].rate;
+        const long double constant = NearestWhole(feeAtStart + (rows[i].from - start) * rate);
+        tiers[i] = { rows[i].upTo, rows[i].from, rows[i].rate, static_cast<double>(constant) };
+        if (i + 1 < N) {
+            feeAtStart = NearestWhole(constant + (rows[i].upTo - rows[i].from) * rate);
+            start = rows[i].upTo;
+        }
+    }
+    return tiers;
+}
+
 // clang-format off
-constexpr BandTier kDivorceTiers[] = {
-    //   amount up to        from     rate   constant
-    {       200000,           0,    0.0,         0 },
-    {     kNoLimit,      200000,    0.005,       0 },
+// Property cases: 50 yuan a case up to 10000.
+constexpr BandRow kPropertyRows[] = {
+    //   amount up to        from     rate
+    {        10000,           0,    0.0   },
+    {       100000,           0,    0.025 },
+    {       200000,           0,    0.02  },
+    {       500000,           0,    0.015 },
+    {      1000000,           0,    0.01  },
+    {      2000000,           0,    0.009 },
+    {      5000000,           0,    0.008 },
+    {     10000000,           0,    0.007 },
+    {     20000000,           0,    0.006 },
+    {     kNoLimit,           0,    0.005 },
 };
 
-constexpr BandTier kPersonalityTiers[] = {
-    //   amount up to        from     rate   constant
-    {        50000,           0,    0.0,         0 },
-    {       100000,       50000,    0.01,        0 },
-    {     kNoLimit,      100000,    0.005,     500 },
+// Divorce and personality-right cases: the user's base a case, added to these.
+constexpr BandRow kDivorceRows[] = {
+    //   amount up to        from     rate
+    {       200000,           0,    0.0   },
+    {     kNoLimit,      200000,    0.005 },
 };
 
-constexpr BandTier kExecutionTiers[] = {
-    //   amount up to        from     rate   constant
-    {        10000,           0,    0.0,        50 },
-    {       500000,           0,    0.015,    -100 },
-    {      5000000,      500000,    0.01,     7400 },
-    {     10000000,     5000000,    0.005,   52400 },
-    {     kNoLimit,    10000000,    0.001,   77400 },
+constexpr BandRow kPersonalityRows[] = {
+    //   amount up to        from     rate
+    {        50000,           0,    0.0   },
+    {       100000,       50000,    0.01  },
+    {     kNoLimit,      100000,    0.005 },
 };
 
-constexpr BandTier kPreservationTiers[] = {
-    //   amount up to        from     rate   constant
-    {         1000,           0,    0.0,        30 },
-    {       100000,           0,    0.01,       20 },
-    {     kNoLimit,      100000,    0.005,    1020 },
+// Execution: 50 yuan a case up to 10000.
+constexpr BandRow kExecutionRows[] = {
+    //   amount up to        from     rate
+    {        10000,           0,    0.0   },
+    {       500000,           0,    0.015 },
+    {      5000000,      500000,    0.01  },
+    {     10000000,     5000000,    0.005 },
+    {     kNoLimit,    10000000,    0.001 },
+};
+
+// Preservation: 30 yuan a case up to 1000.
+constexpr BandRow kPreservationRows[] = {
+    //   amount up to        from     rate
+    {         1000,           0,    0.0   },
+    {       100000,           0,    0.01  },
+    {     kNoLimit,      100000,    0.005 },
 };
 // clang-format on
+
+constexpr auto kPropertyTiers = TiersOf(50, kPropertyRows);
+constexpr auto kDivorceTiers = TiersOf(0, kDivorceRows);
+constexpr auto kPersonalityTiers = TiersOf(0, kPersonalityRows);
+constexpr auto kExecutionTiers = TiersOf(50, kExecutionRows);
+constexpr auto kPreservationTiers = TiersOf(30, kPreservationRows);
+
+static_assert(BandsAddWholeYuan(kPropertyRows) && BandsAddWholeYuan(kDivorceRows)
+    && BandsAddWholeYuan(kPersonalityRows) && BandsAddWholeYuan(kExecutionRows)
+    && BandsAddWholeYuan(kPreservationRows));
 
 constexpr double kOneThird = 0.3333333333333333;
 
 // An upper bound belongs to its own tier; the last tier has no bound.
-template <typename Tier, std::size_t N> const Tier& TierOf(const Tier (&tiers)[N], double amount)
+template <std::size_t N> const BandTier& TierOf(const std::array<BandTier, N>& tiers, double amount)
 {
     for (std::size_t i = 0; i + 1 < N; ++i) {
         if (amount <= tiers[i].upTo)
@@ -102,8 +154,8 @@ double UncappedPreservationFee(double amount)
 // Each band's fee is the schedule's fee at the band's top less its fee at the band's
 // bottom, so the fees telescope to the schedule's own result at the amount. The fees at
 // the bounds are whole yuan, which keeps every difference and every partial sum exact.
-template <typename Tier, std::size_t N, typename FeeAt>
-std::vector<FeeBand> BandsOf(const Tier (&tiers)[N], double amount, FeeAt feeAt)
+template <std::size_t N, typename FeeAt>
+std::vector<FeeBand> BandsOf(const std::array<BandTier, N>& tiers, double amount, FeeAt feeAt)
 {
     std::vector<FeeBand> bands;
     double from = 0;
@@ -130,9 +182,7 @@ std::vector<FeeBand> BandsOf(const Tier (&tiers)[N], double amount, FeeAt feeAt)
 
 double ComputePropertyFee(double amount)
 {
-    const PropertyTier& tier = TierOf(kPropertyTiers, amount);
-    return static_cast<double>(
-        static_cast<long double>(amount) * static_cast<long double>(tier.rate) + tier.constant);
+    return static_cast<double>(BandFee(TierOf(kPropertyTiers, amount), amount));
 }
 
 double ComputeDivorceFee(double amount, int base)
@@ -219,13 +269,11 @@ FeeBaseCheck CheckFeeBases(std::string_view divorceText, std::string_view person
 {
     if (IsBlankText(divorceText) || IsBlankText(personalityText))
         return { FeeBaseVerdict::Blank };
-    FeeBaseCheck check { FeeBaseVerdict::Accepted };
-    try {
-        check.divorce = ParseWholeNumber(divorceText);
-        check.personality = ParseWholeNumber(personalityText);
-    } catch (const ConversionError&) {
+    const std::optional<int> divorce = ReadWholeNumber(divorceText);
+    const std::optional<int> personality = ReadWholeNumber(personalityText);
+    if (!divorce || !personality)
         return { FeeBaseVerdict::NotANumber };
-    }
+    FeeBaseCheck check { FeeBaseVerdict::Accepted, *divorce, *personality };
     if (check.divorce > kDivorceBaseMax || check.divorce < kDivorceBaseMin)
         check.verdict = FeeBaseVerdict::DivorceOutOfRange;
     else if (check.personality > kPersonalityBaseMax || check.personality < kPersonalityBaseMin)
@@ -249,12 +297,9 @@ std::string_view FeeBaseMessage(FeeBaseVerdict verdict)
 
 std::optional<double> ReadFeeAmount(std::string_view text)
 {
-    try {
-        const double amount = ParseDecimal(text);
-        if (amount > 0)
-            return amount;
-    } catch (const ConversionError&) {
-    }
+    const std::optional<double> amount = ReadDecimal(text);
+    if (amount && *amount > 0)
+        return amount;
     return std::nullopt;
 }
 

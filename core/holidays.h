@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
-// The official days off and make-up working days, and what the deadline calculator and
-// the holiday dialog make of the holiday lists.
+// The official days off and make-up working days, how the lists of the settings file
+// stand against them, and how an entry of those lists reads.
 //
 // The settings file "set" lists days off in [holiday] and working days in [notholiday],
-// each entry a date written "yyyyMMdd". A date listed in both is a working day, as the
-// deadline's note reads it, since the working-day list is read second. This module
-// compares those lists with the State Council's notices (the import), finds the working
-// day that a deadline on a day off moves to, and words what the holiday dialog and the
-// date tab say about entries that the reading of the file skips. Finding those entries
-// needs the file's lines and is the settings layer's part; judging a date entry and
-// every text are here.
+// each entry a date written "yyyyMMdd". This module compares those lists with the State
+// Council's notices (the import) and judges a date entry. Finding the entries that the
+// reading of the file skips needs the file's lines and is the settings layer's part; what
+// the holiday dialog and the date tab say about all this is in core/holiday_texts.h.
 #pragma once
 
 #include "core/calendar.h"
@@ -24,7 +21,7 @@ namespace quilvar {
 
 enum class OfficialDayKind {
     Off, // a day off that a notice names
-    Work, // a weekend day made a working day (调休上班)
+    Work, // a day, mostly a weekend day, made a working day (调休上班)
 };
 
 struct OfficialDay {
@@ -34,17 +31,6 @@ struct OfficialDay {
 
 // Every official day that the notices name, in date order.
 std::span<const OfficialDay> OfficialDays();
-
-// What the built-in days cover, for the dialog's heading.
-inline constexpr std::string_view kOfficialDaysSourceText = "国务院公布的2007年至2027年放假安排";
-
-// For a deadline on a day off, "依法顺延至" + the first later working day as yyyy年M月d日
-// + its weekday, e.g. "依法顺延至2015年10月8日星期四". When [holiday] lists no date in a
-// year from the deadline's to that day's, a remark follows that only weekends were
-// counted there. "" when the deadline is a working day, and when no working day follows
-// before the end of the date range.
-std::string RollOverText(
-    Date deadline, std::span<const std::string> daysOff, std::span<const std::string> workingDays);
 
 enum class OfficialDayState {
     Listed, // in its own list: [holiday] for a day off, [notholiday] for a working day
@@ -81,9 +67,9 @@ struct HolidayImportPlan {
 
 // Compares the lists as the reading gives them with the official days: a day off is
 // missing when [holiday] lacks it, a working day when [notholiday] lacks it, unless the
-// user listed it in the other section. Importing the plan and planning again adds
-// nothing.
-HolidayImportPlan PlanHolidayImport(
+// user listed it in the other section. Importing the plan and comparing again adds
+// nothing. The texts are left empty: PlanHolidayImport (core/holiday_texts.h) words them.
+HolidayImportPlan CompareWithOfficialDays(
     std::span<const std::string> daysOff, std::span<const std::string> workingDays);
 
 enum class DateEntryForm {
@@ -110,6 +96,9 @@ enum class SkipReason {
     NotADate, // within "num", but the value is not a "yyyyMMdd" date
 };
 
+// The reasons that lie in the section's "num" rather than in the entry itself.
+bool IsCountReason(SkipReason reason);
+
 struct SkippedEntry {
     int line = 0; // from 1
     std::string section; // "holiday" or "notholiday"
@@ -121,22 +110,10 @@ struct SkippedEntry {
     int replacedAt = 0; // the line that replaces a repeated number
     int repairedCount = 0; // the num that the repair writes to take the entry in; 0 for none
     std::string repairedValue; // the "yyyyMMdd" that the repair writes; "" for none
-    std::string text; // "第5行 [holiday] 2=2015-10-02：不是八位数字日期；可修复为20151002"
+    std::string text; // SkippedEntryText(*this)
 
     // Read as a date once the repair is written.
     bool Repaired() const;
 };
-
-std::string SkippedEntryText(const SkippedEntry& entry);
-
-// The dialog's line over the list: how many entries are skipped and how many the repair
-// takes in.
-std::string HolidayCheckSummary(std::span<const SkippedEntry> skipped);
-
-// What a repair of these entries, as the check found them before it, has done.
-std::string RepairDoneText(std::span<const SkippedEntry> skipped);
-
-// The date tab's line when entries are skipped, which opens the dialog; "" when none.
-std::string SkippedEntriesNotice(std::size_t skipped);
 
 } // namespace quilvar

@@ -305,18 +305,25 @@ bool StartTabView(InterestTabView& view, std::string_view amountText, Date start
     return true;
 }
 
-// The memo is cleared and the amount echoed before the lines are made, so that an error
-// in the lines leaves the memo empty and the echo shown.
+// The memo is cleared and the amount echoed before the lines are made, so that a rate
+// that is no number leaves the memo empty and the echo shown. rateText is the agreed rate
+// the lines read after the amount, when there is one to read.
 template <class MakeLines>
-void FinishTabView(InterestTabView& view, std::string_view amountText, MakeLines makeLines)
+void FinishTabView(
+    InterestTabView& view, std::string_view amountText, std::string_view rateText, MakeLines makeLines)
 {
     view.clearMemo = true;
-    try {
-        view.amountEcho = AmountToCapitalText(ParseDecimal(amountText));
-        view.memoLines = makeLines();
-    } catch (const ConversionError& error) {
-        view.error = error.what();
+    const std::optional<double> amount = ReadDecimal(amountText);
+    if (!amount) {
+        view.error = NotDecimalMessage(amountText);
+        return;
     }
+    view.amountEcho = AmountToCapitalText(*amount);
+    if (!rateText.empty() && !ReadDecimal(rateText)) {
+        view.error = NotDecimalMessage(rateText);
+        return;
+    }
+    view.memoLines = makeLines();
 }
 
 } // namespace
@@ -325,7 +332,7 @@ InterestTabView DelayedInterestTabView(std::string_view amountText, Date start, 
 {
     InterestTabView view;
     if (StartTabView(view, amountText, start, end))
-        FinishTabView(view, amountText, [&] { return DelayedInterestMemoLines(amountText, start, end); });
+        FinishTabView(view, amountText, {}, [&] { return DelayedInterestMemoLines(amountText, start, end); });
     return view;
 }
 
@@ -339,7 +346,7 @@ InterestTabView DamagesTabView(std::string_view amountText, std::string_view rat
         view.message = kStartBeforeBenchmarkRatesMessage;
         return view;
     }
-    FinishTabView(view, amountText, [&] {
+    FinishTabView(view, amountText, agreedRate ? rateText : std::string_view {}, [&] {
         return agreedRate ? AgreedRateMemoLines(amountText, rateText, *agreedRate, start, end)
                           : BenchmarkMemoLines(amountText, start, end);
     });

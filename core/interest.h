@@ -13,31 +13,31 @@
 // the amount and checks the dates once and returns all that the run shows; the tab writes
 // it in the order of InterestTabView's fields. The steps, for the record:
 //
-// "迟延利息" (a picker change clears Memo3 first, then runs the tab):
-//   1. Label3 = IntervalLabelText(start, end); stop if DatesOutOfOrder(start, end).
-//   2. Empty amount text: Label24 = "" and stop, Memo3 untouched.
-//   3. Clear Memo3; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   4. Memo3 = DelayedInterestMemoLines(amountText, start, end).
-//   Memo3 starts out holding DelayedInterestExplanationLines().
+// "迟延利息" (a change of either date clears the memo first, then runs the tab):
+//   1. The interval text, IntervalLabelText(start, end); stop if DatesOutOfOrder.
+//   2. Nothing typed: clear the amount echo and stop, the memo untouched.
+//   3. Clear the memo; the amount echo, AmountToCapitalText(ParseDecimal(amountText)).
+//   4. The memo lines, DelayedInterestMemoLines(amountText, start, end).
+//   The memo starts out holding DelayedInterestExplanationLines().
 //
-// "违约金" with an agreed rate (RadioButton1/2/3):
-//   1. Enable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
-//   2. Empty amount text: Label24 = "" and stop, Memo4 untouched.
-//   3. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   4. Memo4 = AgreedRateMemoLines(amountText, rateText, option, start, end); no lines for
-//      an empty rate text, and an error for a bad one only after step 3 shows the amount.
-//   The radio captions are DamagesRateOptionCaption(option); Memo4 starts out holding
-//   DamagesExplanationLines().
+// "违约金" at an agreed rate (a day, a month or a year):
+//   1. The rate entry open; the interval text; stop if DatesOutOfOrder.
+//   2. Nothing typed: clear the amount echo and stop, the memo untouched.
+//   3. Clear the memo; the amount echo.
+//   4. The memo lines, AgreedRateMemoLines(amountText, rateText, option, start, end): none
+//      for an empty rate text, and an error for a bad one only after step 3 shows the
+//      amount. The options' captions are DamagesRateOptionCaption(option); the memo
+//      starts out holding DamagesExplanationLines().
 //
-// "违约金" with benchmark rates (RadioButton6):
-//   1. Disable Edit4; jiange = IntervalLabelText(start, end); stop if DatesOutOfOrder.
-//   2. Empty amount text: Label24 = "" and stop.
-//   3. StartsBeforeBenchmarkRates(start): the message box about 1991-04-21, and stop.
-//   4. Clear Memo4; Label24 = AmountToCapitalText(ParseDecimal(amountText)).
-//   5. Memo4 = BenchmarkMemoLines(amountText, start, end).
+// "违约金" at the benchmark rates:
+//   1. The rate entry closed; the interval text; stop if DatesOutOfOrder.
+//   2. Nothing typed: clear the amount echo and stop.
+//   3. StartsBeforeBenchmarkRates(start): the message about 1991-04-21, and stop.
+//   4. Clear the memo; the amount echo.
+//   5. The memo lines, BenchmarkMemoLines(amountText, start, end).
 //
-// Some memo entries hold line feeds (the benchmark segment texts): append each entry whole
-// (QPlainTextEdit::appendPlainText shows an embedded "\n" as a line break).
+// Some memo entries hold line feeds (the benchmark segment texts): each entry is appended
+// whole, and the memo shows its line feeds as line breaks.
 #pragma once
 
 #include "core/benchmark_rates.h"
@@ -97,34 +97,35 @@ bool DatesOutOfOrder(Date start, Date end); // the start is after the end; equal
 bool StartsBeforeBenchmarkRates(Date start); // no rate is known before 1991-04-21
 inline constexpr std::string_view kStartBeforeBenchmarkRatesMessage = "起始日期不能早于1991年4月21日";
 
-// Label3 and jiange: "间隔： 0年11个月0天", or "日期选择有误" when the dates are out of order.
+// The interval text of both tabs: "间隔： 0年11个月0天", or "日期选择有误" when the dates are
+// out of order.
 std::string IntervalLabelText(Date start, Date end);
 
-// The 15 lines Memo3 holds until the first result replaces them.
+// The 15 lines the "迟延利息" memo holds until the first result replaces them.
 std::vector<std::string> DelayedInterestExplanationLines();
 
-// The six result lines of Memo3: debt as typed, period, days, rate, heading, interest
-// (15 significant digits, from the amount read at extended precision). Throws
+// The six result lines of the "迟延利息" memo: debt as typed, period, days, rate, heading,
+// interest (15 significant digits, from the amount read at extended precision). Throws
 // ConversionError when amountText is not a number.
 std::vector<std::string> DelayedInterestMemoLines(std::string_view amountText, Date start, Date end);
 
-// The nine lines Memo4 holds until the first result replaces them.
+// The nine lines the "违约金" memo holds until the first result replaces them.
 std::vector<std::string> DamagesExplanationLines();
 
-// "日利率", "月利率", "年利率": the radio captions, quoted in the rate line.
+// "日利率", "月利率", "年利率": the options' captions, quoted in the rate line.
 std::string_view DamagesRateOptionCaption(DamagesRateOption option);
 
-// The result lines of Memo4 for an agreed rate: amount, blank, overdue period, rate,
-// blank, rule, the warning when the rate is above 1, 10 or 100 per cent (by option), and
-// the damages. No lines for an empty rate text. Throws ConversionError when amountText
+// The result lines of the "违约金" memo at an agreed rate: amount, blank, overdue period,
+// rate, blank, rule, the warning when the rate is above 1, 10 or 100 per cent (by option),
+// and the damages. No lines for an empty rate text. Throws ConversionError when amountText
 // or rateText is not a number, in that order.
 std::vector<std::string> AgreedRateMemoLines(
     std::string_view amountText, std::string_view rateText, DamagesRateOption option, Date start, Date end);
 
-// The result lines of Memo4 at benchmark rates: amount, period, tier, latest adjustment,
-// method, blank, total, the breakdown heading, then one entry per segment (its text from
-// BenchmarkSegmentTexts, line feeds included). Throws ConversionError when amountText is
-// not a number.
+// The result lines of the "违约金" memo at the benchmark rates: amount, period, tier, latest
+// adjustment, method, blank, total, the breakdown heading, then one entry per segment (its
+// text from BenchmarkSegmentTexts, line feeds included). Throws ConversionError when
+// amountText is not a number.
 std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date start, Date end);
 
 // The breakdown text of each segment, in order. An only segment and the first of several
@@ -134,13 +135,15 @@ std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result);
 // What one run of an interest tab shows, in the order the tab writes it. A run that
 // stops early leaves the later fields at their defaults.
 struct InterestTabView {
-    std::string intervalText {}; // Label3 or jiange
+    std::string intervalText {}; // IntervalLabelText
     bool amountEmpty = false; // clear the echo, and nothing more
     std::string message {}; // a message box, and nothing more
     bool clearMemo = false;
     std::optional<std::string> amountEcho {}; // the amount in capital numerals
     std::vector<std::string> memoLines {};
-    // A conversion error's message: the run ends with it, and the error box shows it.
+    // Why the amount, or the agreed rate after it, is no number, as ParseDecimal says it
+    // ("'12a' is not a valid floating point value"): the run ends with it, the fields
+    // before it shown, and the error box shows it. Empty for a run that ends otherwise.
     std::string error {};
 };
 

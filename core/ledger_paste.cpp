@@ -24,15 +24,6 @@ std::string_view Cell(std::string_view line, int index)
     return line.substr(0, line.find('\t'));
 }
 
-std::optional<long double> AmountOf(std::string_view cleaned)
-{
-    try {
-        return ParseDecimalExtended(cleaned);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // The cleaned amount without the blanks and the sign in front of its digits.
 std::string UnsignedText(std::string_view cleaned)
 {
@@ -66,7 +57,7 @@ LedgerPaste ReadLedgerPaste(std::string_view text)
             continue;
         }
         const std::string cleaned = CleanPastedAmount(Cell(line, 1));
-        const std::optional<long double> amount = AmountOf(cleaned);
+        const std::optional<long double> amount = ReadDecimalExtended(cleaned);
         if (!amount) {
             skip("金额无法识别");
             continue;

@@ -22,15 +22,6 @@ constexpr std::array<std::string_view, 11> kColumnHeadings { "日期", "借款/�
 // Past this many rates in one line, only the first and the last are named.
 constexpr std::size_t kRatesNamedInFull = 3;
 
-std::optional<long double> DecimalIn(std::string_view text)
-{
-    try {
-        return ParseDecimalExtended(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // FormatFixed2's text, the short way for a value that is not near a half fen: the ledger's
 // figures are sums of whole fen, and hundreds of lines of them are written at every run.
 std::string Fen(long double value)
@@ -240,7 +231,7 @@ std::variant<LedgerOptions, std::string> OptionsOf(
         .rateKind = input.rateKind, .yearDays = input.yearDays, .order = input.order, .cap = input.cap
     };
     if (input.rateKind == LedgerRateKind::Lpr) {
-        const std::optional<long double> multiplier = DecimalIn(input.lprMultiplierText);
+        const std::optional<long double> multiplier = ReadDecimalExtended(input.lprMultiplierText);
         if (!multiplier || !(*multiplier > 0))
             return std::string("倍数应为大于0的数");
         options.lpr = { .term = input.lprTerm,
@@ -252,7 +243,7 @@ std::variant<LedgerOptions, std::string> OptionsOf(
     if (IsBlankText(input.rateText))
         return std::string(
             input.rateKind == LedgerRateKind::YearRate ? "请填写年利率（%）" : "请填写日利率（万分之）");
-    const std::optional<long double> rate = DecimalIn(input.rateText);
+    const std::optional<long double> rate = ReadDecimalExtended(input.rateText);
     if (!rate)
         return "利率“" + std::string(input.rateText) + "”不是数字";
     options.rate = *rate;
@@ -372,13 +363,13 @@ std::string LedgerDateCellText(std::string_view typed)
 std::string LedgerAmountCellText(std::string_view typed)
 {
     const std::string cleaned = CleanPastedAmount(typed);
-    return DecimalIn(cleaned) ? cleaned : std::string(typed);
+    return ReadDecimalExtended(cleaned) ? cleaned : std::string(typed);
 }
 
 std::optional<std::string> OfferedAdvanceAmount(std::string_view amountBandText)
 {
     const std::string cleaned = CleanPastedAmount(amountBandText);
-    const std::optional<long double> amount = DecimalIn(cleaned);
+    const std::optional<long double> amount = ReadDecimalExtended(cleaned);
     if (!amount || !(*amount > 0))
         return std::nullopt;
     return cleaned;
@@ -406,7 +397,7 @@ LedgerRows ReadLedgerRows(std::span<const LedgerRowText> rows)
         if (noAmount)
             return refuse(i, "请填写金额");
         std::string cleaned = CleanPastedAmount(row.amount);
-        const std::optional<long double> amount = DecimalIn(cleaned);
+        const std::optional<long double> amount = ReadDecimalExtended(cleaned);
         if (!amount)
             return refuse(i, "金额“" + std::string(row.amount) + "”不是数字");
         if (!(*amount > 0))

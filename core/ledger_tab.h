@@ -11,6 +11,7 @@
 #include "core/ledger.h"
 #include "core/ledger_paste.h"
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 
 #include <optional>
 #include <span>

@@ -26,16 +26,6 @@ int HexValue(char c)
     return -1;
 }
 
-[[noreturn]] void ThrowNotDecimal(std::string_view text)
-{
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-[[noreturn]] void ThrowNotWhole(std::string_view text)
-{
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
-}
-
 // A finite value as 18 significant decimal digits, correctly rounded:
 // value = 0.d0 d1 ... d17 x 10^(exponent + 1), that is d0 stands at 10^exponent.
 struct Decimal18 {
@@ -89,6 +79,18 @@ bool IncrementDigits(std::string& digits)
     return true;
 }
 
+// The text in single quotes, then what is wrong with it.
+std::string RefusalMessage(std::string_view text, std::string_view verdict)
+{
+    std::string message;
+    message.reserve(text.size() + verdict.size() + 2);
+    message += '\'';
+    message += text;
+    message += '\'';
+    message += verdict;
+    return message;
+}
+
 std::string NonFiniteText(long double value)
 {
     if (std::isnan(value))
@@ -98,7 +100,7 @@ std::string NonFiniteText(long double value)
 
 } // namespace
 
-double ParseDecimal(std::string_view text)
+std::optional<double> ReadDecimal(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -144,7 +146,7 @@ double ParseDecimal(std::string_view text)
         }
     }
     if (mantissaDigits == 0)
-        ThrowNotDecimal(text);
+        return std::nullopt;
     long long exponent = 0;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         ++i;
@@ -154,7 +156,7 @@ double ParseDecimal(std::string_view text)
             ++i;
         }
         if (i == body.size() || !IsDigit(body[i]))
-            ThrowNotDecimal(text);
+            return std::nullopt;
         while (i < body.size() && IsDigit(body[i])) {
             if (exponent < 100000000)
                 exponent = exponent * 10 + (body[i] - '0');
@@ -164,26 +166,28 @@ double ParseDecimal(std::string_view text)
             exponent = -exponent;
     }
     if (i != body.size())
-        ThrowNotDecimal(text);
+        return std::nullopt;
 
     double value = 0;
     const char* first = body.data() + numberStart;
     const char* last = body.data() + body.size();
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too large is an error; too small to be a double is zero.
+        // Too large is refused; too small to be a double is zero.
         if (seenNonZero && firstSignificantPlace + exponent >= 0)
-            ThrowNotDecimal(text);
+            return std::nullopt;
         value = 0;
     } else if (result.ec != std::errc() || result.ptr != last) {
-        ThrowNotDecimal(text);
+        return std::nullopt;
     }
     return negative ? -value : value;
 }
 
-long double ParseDecimalExtended(std::string_view text)
+std::optional<long double> ReadDecimalExtended(std::string_view text)
 {
-    const double checked = ParseDecimal(text); // the accepted forms and the error text
+    const std::optional<double> checked = ReadDecimal(text); // the accepted forms
+    if (!checked)
+        return std::nullopt;
     std::string_view body = text.substr(text.find_first_not_of(' '));
     body = body.substr(0, body.find_last_not_of(' ') + 1);
     const bool negative = body.front() == '-';
@@ -227,7 +231,7 @@ long double ParseDecimalExtended(std::string_view text)
     // significand, so one multiplication or division rounds once, correctly. Other texts
     // are far beyond any amount a person types; the double reading serves them.
     if (digits.size() > 19 || exponent > 27 || exponent < -27)
-        return checked;
+        return *checked;
     unsigned long long whole = 0;
     for (char digit : digits)
         whole = whole * 10 + static_cast<unsigned>(digit - '0');
@@ -236,6 +240,25 @@ long double ParseDecimalExtended(std::string_view text)
         power *= 10;
     const long double magnitude = exponent < 0 ? whole / power : whole * power;
     return negative ? -magnitude : magnitude;
+}
+
+double ParseDecimal(std::string_view text)
+{
+    if (const std::optional<double> value = ReadDecimal(text))
+        return *value;
+    throw ConversionError(NotDecimalMessage(text));
+}
+
+long double ParseDecimalExtended(std::string_view text)
+{
+    if (const std::optional<long double> value = ReadDecimalExtended(text))
+        return *value;
+    throw ConversionError(NotDecimalMessage(text));
+}
+
+std::string NotDecimalMessage(std::string_view text)
+{
+    return RefusalMessage(text, " is not a valid floating point value");
 }
 
 bool IsBlankText(std::string_view text)
@@ -247,7 +270,7 @@ bool IsBlankText(std::string_view text)
     return true;
 }
 
-int ParseWholeNumber(std::string_view text)
+std::optional<int> ReadWholeNumber(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -266,20 +289,32 @@ int ParseWholeNumber(std::string_view text)
         i += 2;
     }
     if (i == text.size())
-        ThrowNotWhole(text);
+        return std::nullopt;
     constexpr std::int64_t limit = std::int64_t { std::numeric_limits<std::int32_t>::max() } + 1;
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = base == 16 ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
         if (digit < 0)
-            ThrowNotWhole(text);
+            return std::nullopt;
         magnitude = magnitude * base + digit;
         if (magnitude > limit)
-            ThrowNotWhole(text);
+            return std::nullopt;
     }
     if (!negative && magnitude == limit)
-        ThrowNotWhole(text);
+        return std::nullopt;
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int ParseWholeNumber(std::string_view text)
+{
+    if (const std::optional<int> value = ReadWholeNumber(text))
+        return *value;
+    throw ConversionError(NotWholeNumberMessage(text));
+}
+
+std::string NotWholeNumberMessage(std::string_view text)
+{
+    return RefusalMessage(text, " is not a valid integer value");
 }
 
 std::string FormatFixed2(long double value)

@@ -3,10 +3,14 @@
 //
 // Both readings are strict and locale-free: what a judge types is either a plain decimal
 // number or it is refused, whatever the C library or the desktop's locale would accept.
+// Each reading comes twice: Read... gives nothing for a refused text, for callers to whom
+// a refusal is an ordinary answer; Parse... throws, for the handlers in which a refusal
+// ends the user's event with the error box.
 // The two writers work on decimal digit strings, so that a fee that is exactly half a fen
 // in decimal rounds away from zero even when its binary value lies just below the half.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,18 +22,27 @@ struct ConversionError : std::runtime_error {
 };
 
 // Blanks, a sign, digits with an optional point and fraction (at least one digit), an
-// optional exponent, blanks. Throws ConversionError "'<text>' is not a valid floating point value".
+// optional exponent, blanks. A value too large for a double is refused; one too small is 0.
+std::optional<double> ReadDecimal(std::string_view text);
+// Throws ConversionError with NotDecimalMessage(text).
 double ParseDecimal(std::string_view text);
+// "'<text>' is not a valid floating point value".
+std::string NotDecimalMessage(std::string_view text);
 
-// The same reading to a full 64-bit significand, for the one calculation that multiplies
-// the typed amount in extended precision. Correctly rounded for up to 19 significant
-// digits and decimal exponents up to 27 either way, on every platform.
+// The same reading to a full 64-bit significand, for the calculations that multiply the
+// typed amount in extended precision. Correctly rounded for up to 19 significant digits
+// and decimal exponents up to 27 either way, on every platform. Refuses what ReadDecimal
+// refuses.
+std::optional<long double> ReadDecimalExtended(std::string_view text);
 long double ParseDecimalExtended(std::string_view text);
 
 // Leading blanks, a sign, then decimal digits or hexadecimal digits after "$", "x", "X",
 // "0x" or "0X"; nothing after; within the signed 32-bit range.
-// Throws ConversionError "'<text>' is not a valid integer value".
+std::optional<int> ReadWholeNumber(std::string_view text);
+// Throws ConversionError with NotWholeNumberMessage(text).
 int ParseWholeNumber(std::string_view text);
+// "'<text>' is not a valid integer value".
+std::string NotWholeNumberMessage(std::string_view text);
 
 // Nothing but blanks and control characters: an entry that says nothing yet.
 bool IsBlankText(std::string_view text);

@@ -12,6 +12,7 @@
 
 #include "core/ledger.h"
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -55,12 +55,8 @@ Count CountOf(const std::vector<ListLine>& lines)
     for (const ListLine& line : lines)
         if (IsCountLine(line))
             count.line = &line;
-    if (count.line != nullptr) {
-        try {
-            count.value = ParseWholeNumber(count.line->reading.value);
-        } catch (const ConversionError&) {
-        }
-    }
+    if (count.line != nullptr)
+        count.value = ReadWholeNumber(count.line->reading.value);
     return count;
 }
 

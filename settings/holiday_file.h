@@ -8,6 +8,7 @@
 // from an old plan, and every line the write does not change stays byte for byte.
 #pragma once
 
+#include "core/holiday_texts.h"
 #include "core/holidays.h"
 #include "settings/settings_file.h"
 

@@ -170,11 +170,7 @@ int Reading::Integer(std::string_view section, std::string_view key, int fallbac
     const char* value = Value(section, key);
     if (value == nullptr)
         return fallback;
-    try {
-        return ParseWholeNumber(value);
-    } catch (const ConversionError&) {
-        return fallback;
-    }
+    return ReadWholeNumber(value).value_or(fallback);
 }
 
 std::vector<std::string> Reading::List(std::string_view section) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "settings/settings_file.h"
 
+#include "core/number_text.h"
 #include "settings/ini_text.h"
 
 #include <cstdlib>
@@ -346,9 +347,57 @@ FeeBases ReadFeeBases(const IniFile& file)
     return bases;
 }
 
+namespace {
+
+// Why an entry of the LPR file cannot be read, or nothing when it can.
+std::optional<std::string> LprEntryProblem(
+    std::string_view key, std::string_view value, LprPublication& publication)
+{
+    const std::optional<Date> date = DateOfDigits(key);
+    if (!date)
+        return "日期应为8位数字（年月日），如20261221";
+    publication.date = *date;
+    if (!publication.date.ok())
+        return "不是真实的日期";
+    if (publication.date < kFirstLprDay)
+        return "早于2019年8月20日，此前适用贷款基准利率";
+
+    const auto comma = value.find(',');
+    const std::optional<long double> oneYear
+        = comma == std::string_view::npos ? std::nullopt : ReadDecimalExtended(value.substr(0, comma));
+    const std::optional<long double> overFiveYears
+        = comma == std::string_view::npos ? std::nullopt : ReadDecimalExtended(value.substr(comma + 1));
+    if (!oneYear || !overFiveYears)
+        return "利率应为以英文逗号分隔的两个数（一年期,五年期以上），如3.00,3.50";
+    for (const long double rate : { *oneYear, *overFiveYears }) {
+        if (!(rate > 0))
+            return "利率应大于0";
+        if (!(rate < 100))
+            return "利率应小于100（单位为%）";
+    }
+    publication.oneYear = *oneYear;
+    publication.overFiveYears = *overFiveYears;
+    return std::nullopt;
+}
+
+} // namespace
+
 LprFileReading ReadLprFile(const IniFile& file)
 {
     return ReadLprFileEntries(file.ReadSection(kLprSection));
+}
+
+LprFileReading ReadLprFileEntries(std::span<const std::pair<std::string, std::string>> entries)
+{
+    LprFileReading reading;
+    for (const auto& [key, value] : entries) {
+        LprPublication publication { {}, 0, 0 };
+        if (auto problem = LprEntryProblem(key, value, publication))
+            reading.problems.push_back({ key, std::move(*problem) });
+        else
+            reading.publications.push_back(publication);
+    }
+    return reading;
 }
 
 } // namespace quilvar

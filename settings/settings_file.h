@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -142,8 +143,20 @@ struct FeeBases {
 // Reads "lihun", then "renge".
 FeeBases ReadFeeBases(const IniFile& file);
 
+struct LprFileReading {
+    std::vector<LprPublication> publications; // in the file's order
+    std::vector<LprFileProblem> problems; // in the file's order
+};
+
 // The publications of the user's LPR file and the entries it cannot read.
 LprFileReading ReadLprFile(const IniFile& file);
+
+// The file holds one publication a line, "yyyymmdd=one-year,over-five-year"; this takes
+// its (key, value) entries in the file's order. An entry is left out and named when its
+// key is not a real date of eight digits or is before 2019-08-20, or its value is not two
+// decimal numbers separated by a comma, each above 0 and below 100. Nothing is guessed:
+// "3.85%,4.35" or "3.85，4.35" (a full-width comma) is left out.
+LprFileReading ReadLprFileEntries(std::span<const std::pair<std::string, std::string>> entries);
 
 // The content of an INI file with each value set in turn, every other byte kept as it
 // stands. A key's last line in its section, the one the reading takes, gets the value;

@@ -6,7 +6,7 @@
 //
 // It uses a temporary settings directory and never touches the user's files.
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/acceptance_fee_sheet.h"
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
 #include "ui/tabs/ReferenceTabs.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/MainWindow.h"
 
-#include "core/calculation_sheet.h"
 #include "core/number_text.h"
+#include "core/sheets/sheet.h"
 #include "settings/state_file.h"
 #include "ui/AmountBand.h"
 #include "ui/Notices.h"

@@ -9,7 +9,7 @@
 // settings files, the program's state file and the dialogs.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 #include "settings/settings_file.h"
 
 #include <QDate>

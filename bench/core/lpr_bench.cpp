@@ -2,6 +2,7 @@
 // One keystroke on the "LPR利息" tab over the longest period it can charge: from the first
 // benchmark rate to beyond the last publication, every change point on the way.
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 // rounded half up to the fen at each entry date and at the end.
 #include "core/ledger.h"
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 #include "core/number_text.h"
 
 #include <cmath>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace quilvar {
 namespace {
@@ -61,6 +63,74 @@ TEST(ParseDecimal, NamesTheTextInItsMessage)
         FAIL() << "no error";
     } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
+    }
+}
+
+// The message of the error a reading throws, or "" when it throws none.
+template <class Reading> std::string ThrownMessage(Reading reading)
+{
+    try {
+        reading();
+    } catch (const ConversionError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(Readings, TheNonThrowingAndTheThrowingReadingsAgree)
+{
+    constexpr std::optional<double> refused;
+    constexpr std::optional<int> notWhole;
+    const struct {
+        const char* name;
+        const char* text;
+        std::optional<double> decimal;
+        std::optional<int> whole;
+    } cases[] = {
+        { "a point at the end", "12345.", 12345, notWhole },
+        { "a point at the start", ".5", 0.5, notWhole },
+        { "an exponent", "1e5", 100000, notWhole },
+        { "blanks either side", " 7 ", 7, notWhole },
+        { "blanks before", " 12", 12, 12 },
+        { "a tab", "\t12", refused, notWhole },
+        { "hexadecimal after $", "$1F", refused, 31 },
+        { "hexadecimal after 0x", "0x10", refused, 16 },
+        { "infinity", "inf", refused, notWhole },
+        { "not a number", "nan", refused, notWhole },
+        { "a thousands separator", "1,000", refused, notWhole },
+        { "full-width digits", "１２", refused, notWhole },
+        { "a decimal too large", "1e309", refused, notWhole },
+        { "a decimal too small", "1e-400", 0, notWhole },
+        { "one above the largest whole number", "2147483648", 2147483648.0, notWhole },
+        { "the smallest whole number", "-2147483648", -2147483648.0, std::numeric_limits<int>::min() },
+        { "minus zero", "-0", -0.0, 0 },
+        { "nothing", "", refused, notWhole },
+        { "a blank", " ", refused, notWhole },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.text;
+        const std::optional<double> decimal = ReadDecimal(text);
+        EXPECT_EQ(decimal, c.decimal);
+        EXPECT_EQ(ReadDecimalExtended(text).has_value(), c.decimal.has_value());
+        if (c.decimal) {
+            EXPECT_EQ(ParseDecimal(text), *c.decimal);
+            EXPECT_EQ(std::signbit(ParseDecimal(text)), std::signbit(*c.decimal));
+            EXPECT_EQ(ParseDecimalExtended(text), ReadDecimalExtended(text));
+        } else {
+            const std::string message = "'" + text + "' is not a valid floating point value";
+            EXPECT_EQ(NotDecimalMessage(text), message);
+            EXPECT_EQ(ThrownMessage([&] { ParseDecimal(text); }), message);
+            EXPECT_EQ(ThrownMessage([&] { ParseDecimalExtended(text); }), message);
+        }
+        EXPECT_EQ(ReadWholeNumber(text), c.whole);
+        if (c.whole) {
+            EXPECT_EQ(ParseWholeNumber(text), *c.whole);
+        } else {
+            const std::string message = "'" + text + "' is not a valid integer value";
+            EXPECT_EQ(NotWholeNumberMessage(text), message);
+            EXPECT_EQ(ThrownMessage([&] { ParseWholeNumber(text); }), message);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// The user's "lpr" file: its entries as the file holds them, read afresh every time, and
-// the publications they add to the calculation.
+// The user's "lpr" file: its entries as the file holds them, read afresh every time, the
+// entries it cannot use, and the publications they add to the calculation.
 #include "core/number_text.h"
 #include "settings/settings_file.h"
 #include "tests/settings/settings_test_support.h"
@@ -79,6 +79,59 @@ TEST_F(LprFileTest, AddsAMonthReplacesAMonthAndNamesAMalformedEntry)
         .filePath = "lpr" });
     EXPECT_EQ(view.totalText, "578.36");
     EXPECT_EQ(view.memoLines.back(), "文件lpr中的“20270230”一项未采用：不是真实的日期。");
+}
+
+TEST(LprFileEntries, GoodEntriesInFileOrderAndEachBadOneNamed)
+{
+    using Entry = std::pair<std::string, std::string>;
+    const std::vector<Entry> entries = {
+        { "20270120", "2.90,3.40" },
+        { "20261221", " 3.00 , 3.50 " },
+        { "2026122", "3.00,3.50" },
+        { "2026-12-21", "3.00,3.50" },
+        { "20260230", "3.00,3.50" },
+        { "20190819", "4.25,4.85" },
+        { "20261222", "3.00" },
+        { "20261223", "3.00,3.50,3.60" },
+        { "20261224", "3.00，3.50" },
+        { "20261225", "3.00%,3.50" },
+        { "20261226", "" },
+        { "20261227", "0,3.50" },
+        { "20261228", "3.00,-3.50" },
+        { "20261229", "3.00,350" },
+    };
+    const std::string twoNumbers = "利率应为以英文逗号分隔的两个数（一年期,五年期以上），如3.00,3.50";
+    const std::string eightDigits = "日期应为8位数字（年月日），如20261221";
+    const LprFileReading reading = ReadLprFileEntries(entries);
+
+    ASSERT_EQ(reading.publications.size(), 2u);
+    EXPECT_EQ(reading.publications[0].date, MakeDate(2027, 1, 20));
+    EXPECT_EQ(reading.publications[0].oneYear, 2.90L);
+    EXPECT_EQ(reading.publications[0].overFiveYears, 3.40L);
+    EXPECT_EQ(reading.publications[1].date, MakeDate(2026, 12, 21));
+    EXPECT_EQ(reading.publications[1].oneYear, 3.00L);
+    EXPECT_EQ(reading.publications[1].overFiveYears, 3.50L);
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        { "2026122", eightDigits },
+        { "2026-12-21", eightDigits },
+        { "20260230", "不是真实的日期" },
+        { "20190819", "早于2019年8月20日，此前适用贷款基准利率" },
+        { "20261222", twoNumbers },
+        { "20261223", twoNumbers },
+        { "20261224", twoNumbers },
+        { "20261225", twoNumbers },
+        { "20261226", twoNumbers },
+        { "20261227", "利率应大于0" },
+        { "20261228", "利率应大于0" },
+        { "20261229", "利率应小于100（单位为%）" },
+    };
+    ASSERT_EQ(reading.problems.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(reading.problems[i].key, expected[i].first);
+        EXPECT_EQ(reading.problems[i].reason, expected[i].second) << expected[i].first;
+    }
+    EXPECT_TRUE(ReadLprFileEntries({}).publications.empty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "core/lpr.h"
+#include "core/lpr_tab.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/widgets/DatePicker.h"
 

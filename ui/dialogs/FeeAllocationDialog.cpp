@@ -2,8 +2,8 @@
 #include "ui/dialogs/FeeAllocationDialog.h"
 
 #include "core/allocation.h"
-#include "core/calculation_sheet.h"
 #include "core/number_text.h"
+#include "core/sheets/fee_allocation_sheet.h"
 #include "ui/platform/Platform.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"

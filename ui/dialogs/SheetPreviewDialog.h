@@ -4,7 +4,7 @@
 // date, in the documents folder, else the home folder) or copies it as plain text.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 #include "ui/platform/EventRunner.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/AcceptanceFeeTab.h"
 
-#include "core/calculation_sheet.h"
-#include "core/numerals.h"
+#include "core/fee_tabs.h"
+#include "core/sheets/acceptance_fee_sheet.h"
 #include "settings/settings_file.h"
 #include "ui/AmountBand.h"
 #include "ui/platform/Platform.h"
@@ -138,24 +138,18 @@ void AcceptanceFeeTab::Run()
 {
     emit amountFocusWanted();
     const quilvar::FeeBases bases = ShowFeeBases();
-    const std::string amountText = AmountText();
-    if (amountText.empty()) {
-        emit amountEchoed(QString());
-        return;
-    }
-    const std::optional<double> amount = quilvar::ReadFeeAmount(amountText);
-    if (!amount) {
-        emit amountEchoed(QString());
+    const quilvar::AcceptanceFeeView view
+        = quilvar::AcceptanceFeeTabView(AmountText(), bases.divorce, bases.personality, Scope(), Mode());
+    emit amountEchoed(FromStd(view.amountEcho));
+    if (view.amountState == quilvar::FeeAmountState::Unusable)
         emit amountRefused();
+    if (view.amountState != quilvar::FeeAmountState::Usable)
         return;
-    }
-    emit amountEchoed(FromStd(quilvar::AmountToCapitalText(*amount)));
-    feesShown_ = quilvar::ComputeAcceptanceFees(*amount, bases.divorce, bases.personality, Scope());
+    feesShown_ = view.fees;
     halfWatermark_->setVisible(halfOption_->isChecked());
-    const quilvar::DisplayMode mode = Mode();
-    propertyFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.property, mode)));
-    divorceFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.divorce, mode)));
-    personalityFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(feesShown_.personality, mode)));
+    propertyFeeSlot_->ShowResult(FromStd(view.propertyText));
+    divorceFeeSlot_->ShowResult(FromStd(view.divorceText));
+    personalityFeeSlot_->ShowResult(FromStd(view.personalityText));
 }
 
 void AcceptanceFeeTab::EditFeeBases()

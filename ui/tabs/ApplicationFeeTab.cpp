@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/ApplicationFeeTab.h"
 
-#include "core/calculation_sheet.h"
+#include "core/fee_tabs.h"
 #include "core/fees.h"
-#include "core/numerals.h"
+#include "core/sheets/application_fee_sheet.h"
 #include "ui/AmountBand.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
@@ -63,21 +63,13 @@ quilvar::DisplayMode ApplicationFeeTab::Mode() const
 void ApplicationFeeTab::Run()
 {
     emit amountFocusWanted();
-    const std::string amountText = AmountText();
-    if (amountText.empty()) {
-        emit amountEchoed(QString());
-        return;
-    }
-    const std::optional<double> amount = quilvar::ReadFeeAmount(amountText);
-    if (!amount) {
-        emit amountEchoed(QString());
+    const quilvar::ApplicationFeeView view = quilvar::ApplicationFeeTabView(AmountText(), Mode());
+    emit amountEchoed(FromStd(view.amountEcho));
+    if (view.amountState == quilvar::FeeAmountState::Unusable)
         emit amountRefused();
+    if (view.amountState != quilvar::FeeAmountState::Usable)
         return;
-    }
-    emit amountEchoed(FromStd(quilvar::AmountToCapitalText(*amount)));
-    const quilvar::ApplicationFees fees = quilvar::ComputeApplicationFees(*amount);
-    const quilvar::DisplayMode mode = Mode();
-    executionFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.execution, mode)));
-    preservationFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.preservation, mode)));
-    paymentOrderFeeSlot_->ShowResult(FromStd(quilvar::FormatResult(fees.paymentOrder, mode)));
+    executionFeeSlot_->ShowResult(FromStd(view.executionText));
+    preservationFeeSlot_->ShowResult(FromStd(view.preservationText));
+    paymentOrderFeeSlot_->ShowResult(FromStd(view.paymentOrderText));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DamagesTab.h"
 
-#include "core/calculation_sheet.h"
 #include "core/interest.h"
+#include "core/sheets/damages_sheet.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/Text.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DateTab.h"
 
-#include "core/calculation_sheet.h"
 #include "core/deadline.h"
-#include "core/number_text.h"
+#include "core/sheets/deadline_sheet.h"
 #include "settings/holiday_file.h"
 #include "settings/settings_file.h"
 #include "ui/platform/Platform.h"
@@ -21,6 +20,14 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolButton>
+
+namespace {
+
+// The arrows step the day count within their own range; a count typed beyond it leaves
+// them at its end.
+constexpr int kDayCountArrowMaximum = 10000;
+
+} // namespace
 
 DateTab::DateTab(const quilvar::IniFile& holidayFile, Platform& platform, QDate today, QWidget* parent)
     : TabPage("TabSheet2", parent)
@@ -50,7 +57,7 @@ void DateTab::Build()
     dayCountEdit_ = AddEdit(panel_, "Edit2", QStringLiteral("0"), QRect(232, 28, 104, 34));
     dayCountEdit_->setFont(SongFont(21, true));
     dayCountEdit_->setAccessibleName(QStringLiteral("间隔总天数"));
-    dayCountArrows_ = new UpDownArrows(0, quilvar::kDayCountArrowMaximum, panel_);
+    dayCountArrows_ = new UpDownArrows(0, kDayCountArrowMaximum, panel_);
     dayCountArrows_->setObjectName(QStringLiteral("UpDown1"));
     dayCountArrows_->setGeometry(337, 28, 18, 34);
 
@@ -138,32 +145,29 @@ void DateTab::BuildCalendar()
 
 void DateTab::ComputeDeadline()
 {
-    if (dayCountEdit_->text().isEmpty()) {
+    const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
+    const quilvar::DeadlineView view = quilvar::DeadlineTabView(
+        ToCoreDate(startPicker_->date()), ToStd(dayCountEdit_->text()), lists.daysOff, lists.workingDays);
+    if (view.outcome == quilvar::DayCountOutcome::Empty) {
         span_->clear();
         return;
     }
     note_->clear();
-    std::optional<quilvar::Deadline> deadline;
-    try {
-        const int days = quilvar::ParseWholeNumber(ToStd(dayCountEdit_->text()));
-        const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
-        deadline = quilvar::ComputeDeadline(
-            ToCoreDate(startPicker_->date()), days, lists.daysOff, lists.workingDays);
-    } catch (const quilvar::ConversionError&) {
-    }
-    if (!deadline) {
+    if (view.Refused()) {
         platform_.ShowMessage(window(), FromStd(quilvar::kDayCountResetMessage));
+        // Runs this once more with the count 0.
         dayCountEdit_->setText(QStringLiteral("0"));
         dayCountArrows_->setPosition(0);
         return;
     }
-    SetDateQuietly(deadlinePicker_, ToQDate(deadline->date));
-    weekday_->setText(FromStd(deadline->weekday));
-    note_->setText(FromStd(deadline->note));
-    rollOver_->setText(FromStd(deadline->rollOver));
-    span_->setText(FromStd(deadline->span));
-    calendar_->setSelectedDate(ToQDate(deadline->date));
-    dayCountArrows_->setPosition(deadline->arrowPosition);
+    const quilvar::Deadline& deadline = view.deadline;
+    SetDateQuietly(deadlinePicker_, ToQDate(deadline.date));
+    weekday_->setText(FromStd(deadline.weekday));
+    note_->setText(FromStd(deadline.note));
+    rollOver_->setText(FromStd(deadline.rollOver));
+    span_->setText(FromStd(deadline.span));
+    calendar_->setSelectedDate(ToQDate(deadline.date));
+    dayCountArrows_->setPosition(view.days);
 }
 
 void DateTab::ComputeDayCount()
@@ -178,7 +182,7 @@ void DateTab::ComputeDayCount()
     }
     span_->setText(FromStd(interval->span));
     dayCountEdit_->setText(QString::number(interval->days));
-    dayCountArrows_->setPosition(interval->arrowPosition);
+    dayCountArrows_->setPosition(interval->days);
     calendar_->setSelectedDate(deadline);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/DelayedInterestTab.h"
 
-#include "core/calculation_sheet.h"
 #include "core/interest.h"
+#include "core/sheets/delayed_interest_sheet.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/DatePicker.h"
 

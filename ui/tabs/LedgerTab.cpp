@@ -4,6 +4,7 @@
 #include "core/date_text.h"
 #include "core/ledger_tab.h"
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 #include "core/number_text.h"
 #include "settings/case_file.h"
 #include "settings/settings_file.h"
@@ -72,12 +73,8 @@ bool IsBlank(const QString& text)
 
 bool DecimalAtLeast(const std::string& text, long double least, bool strictly)
 {
-    try {
-        const long double value = quilvar::ParseDecimalExtended(text);
-        return strictly ? value > least : value >= least;
-    } catch (const quilvar::ConversionError&) {
-        return false;
-    }
+    const std::optional<long double> value = quilvar::ReadDecimalExtended(text);
+    return value && (strictly ? *value > least : *value >= least);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/tabs/LprTab.h"
 
-#include "core/calculation_sheet.h"
-#include "core/lpr.h"
+#include "core/lpr_tab.h"
+#include "core/sheets/lpr_sheet.h"
 #include "settings/settings_file.h"
 #include "ui/widgets/Builders.h"
 #include "ui/widgets/Fonts.h"

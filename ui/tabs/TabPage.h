@@ -12,7 +12,7 @@
 // visible and that acceptance drivers click by its objectName.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 
 #include <QDate>
 #include <QRect>

@@ -8,7 +8,7 @@
 // what follows it rather than stand alone at the foot of a page.
 #pragma once
 
-#include "core/calculation_sheet.h"
+#include "core/sheets/sheet.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

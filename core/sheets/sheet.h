@@ -9,19 +9,14 @@
 // SheetPlainText writes it for the clipboard. The date made is a parameter: core never
 // reads the clock.
 //
-// Each tab and the fee allocation dialog make one call with what their controls hold. The
-// call returns the sheet, or, when the tab shows no result for those inputs, a message
-// that says why and no sheet.
+// Each tab and the fee allocation dialog make one call with what their controls hold
+// (one header a kind of sheet in this folder). The call returns the sheet, or, when the
+// tab shows no result for those inputs, a message that says why and no sheet.
 #pragma once
 
 #include "core/calendar.h"
-#include "core/fees.h"
-#include "core/interest.h"
-#include "core/lpr.h"
 
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,50 +87,6 @@ struct SheetOutcome {
     std::optional<CalculationSheet> sheet {};
     std::string message {}; // why there is no sheet; empty when there is one
 };
-
-// "受理费": the amount entry's text, the bases the tab read, the options chosen. The
-// results are the three slots' texts; the working shows each fee band by band.
-struct AcceptanceFeeSheetInput {
-    std::string_view amountText {};
-    int divorceBase = 50;
-    int personalityBase = 100;
-    FeeScope scope = FeeScope::Full;
-    DisplayMode mode = DisplayMode::Digits;
-};
-SheetOutcome AcceptanceFeeSheet(const AcceptanceFeeSheetInput& input, Date madeOn);
-
-// "申请费": the three slots' texts, and each fee band by band (the preservation fee with
-// its ceiling, the payment-order fee as a third of the property-case fee).
-SheetOutcome ApplicationFeeSheet(std::string_view amountText, DisplayMode mode, Date madeOn);
-
-// "迟延利息": the memo's figures (days, rate, interest as the memo writes it).
-SheetOutcome DelayedInterestSheet(std::string_view amountText, Date start, Date end, Date madeOn);
-
-// "违约金", with DamagesTabView's inputs: an agreed rate gives the 违约金计算书, no agreed
-// rate the 逾期利息计算书 at the benchmark rates with every segment as the memo shows it.
-SheetOutcome DamagesSheet(std::string_view amountText, std::string_view rateText,
-    std::optional<DamagesRateOption> agreedRate, Date start, Date end, Date madeOn);
-
-// "LPR利息": what LprInterestTabView is given; every period as its memo shows it.
-SheetOutcome LprInterestSheet(const LprTabInput& input, Date madeOn);
-
-// "日期计算": the start date, the day count's text and the two lists of "set", as the
-// deadline calculation reads them. A deadline picked on the tab writes its day count, so
-// this covers the interval too.
-SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
-    std::span<const std::string> workingDays, Date madeOn);
-
-// The fee allocation dialog, as it shows itself: the amount and fee labels, the four rows
-// and the four shares. The shares and the summary are those the dialog shows, since its
-// rows cascade and only the shares it wrote last count.
-struct FeeAllocationSheetInput {
-    std::string_view caseName {}; // the row name that opened the dialog ("财产案件"); may be empty
-    std::string_view amountText {}; // LBD
-    std::string_view feeText {}; // LQDV
-    std::array<std::string_view, 4> rowTexts {}; // Edit1 .. Edit4
-    std::array<std::string_view, 4> shareTexts {}; // L1 .. L4
-};
-SheetOutcome FeeAllocationSheet(const FeeAllocationSheetInput& input, Date madeOn);
 
 // How a table's cells are separated in the plain text: tabs (a word processor turns the
 // lines into a table, a spreadsheet takes them cell by cell), or blanks that line the
