@@ -119,21 +119,21 @@ private:
     std::size_t next_ = 0;
 };
 
+// The rate as the memo's first line and the sheet's field give it, after "计息方式：".
 std::string RateRule(const LedgerTabInput& input, const LedgerOptions& options)
 {
     switch (input.rateKind) {
     case LedgerRateKind::YearRate:
-        return "计息方式：年利率" + Percent(options.rate) + "，一年按" + std::to_string(input.yearDays)
-            + "天计";
+        return "年利率" + Percent(options.rate) + "，一年按" + std::to_string(input.yearDays) + "天计";
     case LedgerRateKind::DayRate:
-        return "计息方式：日利率万分之" + FormatGeneral15(options.rate)
+        return "日利率万分之" + FormatGeneral15(options.rate)
             + (FormatGeneral15(options.rate) == kDelayedPerformanceDayRate
                     ? "（迟延履行期间的加倍部分债务利息）"
                     : "");
     case LedgerRateKind::Lpr:
         break;
     }
-    std::string line = "计息方式：" + std::string(LprTermName(input.lprTerm)) + "贷款市场报价利率（LPR）";
+    std::string line = std::string(LprTermName(input.lprTerm)) + "贷款市场报价利率（LPR）";
     if (options.lpr.multiplier != 1)
         line += "的" + FormatGeneral15(options.lpr.multiplier) + "倍";
     line += input.lprFixedAt ? "，全部天数适用" + ChineseDateText(*input.lprFixedAt) + "有效的利率"
@@ -283,7 +283,8 @@ void AddRows(LedgerTabReport& report, const std::vector<LedgerEntry>& entries, c
     }
 }
 
-void AddInputs(LedgerTabReport& report, const std::vector<LedgerEntry>& entries, const LedgerTabInput& input)
+void AddInputs(LedgerTabReport& report, const std::vector<LedgerEntry>& entries, const LedgerTabInput& input,
+    const LedgerOptions& options)
 {
     long double advanced = 0, repaid = 0;
     int advances = 0, repayments = 0;
@@ -298,8 +299,13 @@ void AddInputs(LedgerTabReport& report, const std::vector<LedgerEntry>& entries,
         { "起止日期",
             ChineseDateText(std::ranges::min(entries, {}, &LedgerEntry::date).date) + "至"
                 + ChineseDateText(input.end) },
+        { "计息方式", RateRule(input, options) },
         { "冲抵顺序", std::string(RepaymentOrderName(input.order)) },
     };
+    if (input.cap)
+        report.inputs.push_back({ "民间借贷利率上限",
+            "合同成立日" + ChineseDateText(input.cap->contractDate) + "，起诉日"
+                + ChineseDateText(input.cap->filingDate) });
 }
 
 void AddDataNotes(LedgerTabReport& report, const LedgerTabInput& input)
@@ -458,8 +464,8 @@ LedgerTabReport LedgerTabRun(const LedgerTabInput& input)
     if (FormatFixed2(result.credit) != "0.00")
         view.creditText = FormatFixed2(result.credit);
     AddRows(report, rows.entries, input, set);
-    AddInputs(report, rows.entries, input);
-    report.rules = { RateRule(input, set), OrderRule(input.order) };
+    AddInputs(report, rows.entries, input, set);
+    report.rules = { "计息方式：" + RateRule(input, set), OrderRule(input.order) };
     if (input.cap)
         report.rules.push_back(CapRule(*input.cap, input.added));
     report.rules.emplace_back(kMethodRule);

@@ -113,7 +113,8 @@ struct LedgerItem {
 struct LedgerTabReport {
     LedgerView view {};
     std::optional<LedgerResult> result {}; // only a run that computes has the rest
-    std::vector<LedgerItem> inputs {}; // 借款笔数 ... 计算截止日, the options as set
+    // 借款, 还款 (each count and sum), 起止日期, 计息方式, 冲抵顺序 and, with the cap, its dates.
+    std::vector<LedgerItem> inputs {};
     std::vector<std::string> rules {}; // the rate, the order with its basis, the cap, the method
     std::vector<std::string> notes {}; // the LPR data notes
 };

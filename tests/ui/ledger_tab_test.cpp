@@ -11,10 +11,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace {
@@ -89,6 +93,23 @@ struct LedgerTabDriver {
 };
 
 const QStringList kWorkedResults { "61150.11", "3638.85", "64788.96" };
+
+// The text of each page of the PDF, laid out as on the page.
+QStringList PdfPages(const QString& pdf)
+{
+    QStringList pages;
+    for (int page = 1;; ++page) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+            { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                "-" });
+        pdftotext.waitForFinished();
+        if (pdftotext.exitCode() != 0)
+            return pages;
+        pages << QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+}
 
 } // namespace
 
@@ -329,6 +350,53 @@ private slots:
         Click(tab.window, "LedgerAdd");
         QCOMPARE(tab.entries->rowCount(), 4);
         QCOMPARE(tab.Results(), kWorkedResults); // a blank line is no entry
+    }
+
+    // The sheet of a long ledger: every line once, its date whole, under the header that
+    // each page repeats.
+    void theSheetOfALongLedger()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (Debian package poppler-utils) is not installed");
+        WindowUnderTest fixture;
+        LedgerTabDriver tab(fixture);
+        tab.Rate(QStringLiteral("12"));
+        QString rows = QStringLiteral("2015-01-01\t1000000\n");
+        for (int i = 1; i < 150; ++i)
+            rows += QDate(2015, 1, 1).addDays(i * 10).toString(Qt::ISODate) + QStringLiteral("\t-1000\n");
+        tab.Paste(rows);
+        Find<QDateEdit>(tab.window, "LedgerEnd")->setDate(QDate(2019, 6, 1));
+        const QString total = Caption(tab.window, "LedgerTotal");
+        QVERIFY(!total.isEmpty());
+
+        const QString pdf = QDir(fixture.settings.path()).filePath(QStringLiteral("ledger.pdf"));
+        fixture.platform.savePath = pdf;
+        auto* preview = Find<QDialog>(tab.window, "SheetPreview");
+        QVERIFY(WhileDialogOpen(Find<QWidget>(tab.window, "SheetButtonTabSheetLedger"), preview,
+            [&] { Click(preview, "SheetSavePdf"); }));
+        const QStringList pages = PdfPages(pdf);
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+        QVERIFY(pages.first().contains(QStringLiteral("还款冲抵计算书")));
+        QVERIFY(pages.join(QString()).contains(total));
+
+        const QRegularExpression line(QStringLiteral("^\\s*(\\d{4}-\\d{2}-\\d{2})\\s+(借款|还款|计算截止)"));
+        QStringList dates;
+        for (int index = 0; index < pages.size(); ++index) {
+            bool header = false;
+            for (const QString& text : pages[index].split(QLatin1Char('\n'))) {
+                if (text.contains(QStringLiteral("借款/还款")) && text.contains(QStringLiteral("本期利息")))
+                    header = true;
+                const QRegularExpressionMatch match = line.match(text);
+                if (!match.hasMatch())
+                    continue;
+                QVERIFY2(header, qPrintable(QStringLiteral("page %1: %2").arg(index + 1).arg(text)));
+                dates << match.captured(1);
+            }
+        }
+        QCOMPARE(dates.size(), 151); // 150 entries and the end
+        QCOMPARE(dates.first(), QStringLiteral("2015-01-01"));
+        QCOMPARE(dates.last(), QStringLiteral("2019-06-01"));
+        QVERIFY(fixture.platform.errors.isEmpty() && fixture.platform.messages.isEmpty());
     }
 
     // A case saved and opened again gives the same figures; the folder is remembered in the

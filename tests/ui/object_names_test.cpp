@@ -241,6 +241,7 @@ const QStringList kControls = {
     "Form1/PageControl1/TabSheetLedger/PanelLedger/LedgerTotal ResultSlot",
     "Form1/PageControl1/TabSheetLedger/PanelLedger/LedgerTotalCaption QLabel",
     "Form1/PageControl1/TabSheetLedger/PanelLedger/LedgerYearDays QComboBox",
+    "Form1/PageControl1/TabSheetLedger/PanelLedger/SheetButtonTabSheetLedger QToolButton",
     "Form1/PageControl1/TabSheetLpr LprTab",
     "Form1/PageControl1/TabSheetLpr/ButtonLpr QPushButton",
     "Form1/PageControl1/TabSheetLpr/PanelLpr QFrame",

@@ -6,6 +6,7 @@
 #include "core/lpr.h"
 #include "core/lpr_tab.h"
 #include "core/number_text.h"
+#include "core/sheets/ledger_sheet.h"
 #include "settings/case_file.h"
 #include "settings/settings_file.h"
 #include "settings/state_file.h"
@@ -137,7 +138,13 @@ void LedgerTab::Build()
 
     memo_ = AddMemo(panel_, "LedgerMemo", QRect(), 12);
 
-    sheetCommand_ = nullptr;
+    sheetCommand_ = AddSheetCommand(panel_, QRect(524, kFirstRowTop, 76, 26), [this] {
+        quilvar::SheetOutcome outcome;
+        WithInput([&](const quilvar::LedgerTabInput& input) {
+            outcome = quilvar::LedgerSheet(input, ToCoreDate(today_));
+        });
+        return outcome;
+    });
     LayOut();
 
     connect(entries_, &QTableWidget::itemChanged, this,

@@ -40,10 +40,17 @@ QString Cell(const char* tag, const QString& align, const std::string& text)
         .arg(QString::fromLatin1(tag), align, nowrap, shown.toHtmlEscaped());
 }
 
+// From this many columns on a table is set a size smaller (小五, 9 points), so that its
+// figures fit the page's width.
+constexpr std::size_t kWideTableColumns = 8;
+
 QString Table(const quilvar::SheetTable& table)
 {
+    const QString size
+        = table.columns.size() >= kWideTableColumns ? QStringLiteral(";font-size:9pt") : QString();
     QString html = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                                  "style=\"border-collapse:collapse\"><thead><tr>");
+                                  "style=\"border-collapse:collapse%1\"><thead><tr>")
+                       .arg(size);
     for (const quilvar::SheetColumn& column : table.columns)
         html += QStringLiteral("<th>%1</th>").arg(Escaped(column.heading));
     html += QStringLiteral("</tr></thead>");
