@@ -270,17 +270,17 @@ int main(int argc, char* argv[])
         }
         std::cout << path.toStdString() << '\n';
     }
-    // A page of the 受理费 calculation sheet, as it prints: A4 at 96 dots an inch.
+    // The first page of the 受理费 calculation sheet, as it prints: A4 at 96 dots an inch,
+    // the body within the sheet's margins.
     const quilvar::SheetOutcome sheet
         = quilvar::AcceptanceFeeSheet({ .amountText = "250000" }, quilvar::MakeDate(2015, 7, 1));
     const auto document = SheetDocument(*sheet.sheet);
     QImage page(794, 1123, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const int margin = 72;
-    document->setPageSize(QSizeF(page.width() - 2 * margin, page.height() - 2 * margin));
+    const QRectF body = SheetPageLayout().paintRectPixels(96);
     QPainter painter(&page);
-    painter.translate(margin, margin);
-    document->drawContents(&painter);
+    painter.translate(body.topLeft());
+    document->drawContents(&painter, QRectF(QPointF(0, 0), SheetPageSize()));
     painter.end();
     const QString sheetPath = QDir(outputDirectory).filePath(QStringLiteral("calculation-sheet.png"));
     if (!page.save(sheetPath)) {

@@ -54,7 +54,7 @@ constexpr int kPanelBottom = 278;
 constexpr int kLeftWidth = 232;
 constexpr int kRightLeft = 244;
 constexpr int kRightWidth = 357;
-constexpr int kMemoHeight = 52;
+constexpr int kMemoHeight = 46;
 
 const QString kCaseFilter = QStringLiteral("还款冲抵案件 (*.quilvar.json)");
 
@@ -129,7 +129,8 @@ void LedgerTab::Build()
     ledger_->setHorizontalHeaderLabels(headings);
     ledger_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ledger_->verticalHeader()->hide();
-    ledger_->verticalHeader()->setDefaultSectionSize(20);
+    ledger_->verticalHeader()->setMinimumSectionSize(16);
+    ledger_->verticalHeader()->setDefaultSectionSize(18);
     ledger_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ledger_->setWordWrap(false);
     const int widths[] = { 80, 116, 40, 96, 80, 72, 72, 72, 80, 72, 72 };
@@ -325,14 +326,14 @@ void LedgerTab::LayOut()
     const int slotWidth = kRightWidth / 2 - captionWidth - 2;
     const auto result = [&](QLabel* caption, ResultSlot* slot, int column, int row) {
         const int x = kRightLeft + column * (kRightWidth / 2 + 2);
-        caption->setGeometry(x, top + row * 26 + 4, captionWidth, 20);
-        slot->setGeometry(x + captionWidth, top + row * 26, slotWidth, 26);
+        caption->setGeometry(x, top + row * 25 + 3, captionWidth, 20);
+        slot->setGeometry(x + captionWidth, top + row * 25, slotWidth, 25);
     };
     result(principalCaption_, principal_, 0, 0);
     result(interestCaption_, interest_, 1, 0);
     result(totalCaption_, total_, 0, 1);
     result(creditCaption_, credit_, 1, 1);
-    const int ledgerTop = top + 56;
+    const int ledgerTop = top + 52;
     const int memoTop = kPanelBottom - kMemoHeight;
     ledger_->setGeometry(kRightLeft, ledgerTop, kRightWidth, memoTop - 4 - ledgerTop);
     memo_->setGeometry(kRightLeft, memoTop, kRightWidth, kMemoHeight);
