@@ -544,10 +544,11 @@ void LedgerTab::Run()
 
 void LedgerTab::ShowRows(const std::vector<std::vector<std::string>>& rows)
 {
-    // Cells are kept and only their texts change: a ledger of hundreds of lines follows
-    // every keystroke.
-    ledger_->setUpdatesEnabled(false);
+    // Cells are kept and only their texts change, without a word to the view for each: told
+    // cell by cell, it would take longer over a ledger of hundreds of lines than core takes
+    // to compute it. The columns keep their widths, so one repaint shows every change.
     ledger_->setRowCount(static_cast<int>(rows.size()));
+    const QSignalBlocker quiet(ledger_->model());
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const std::vector<std::string>& cells = rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
@@ -564,7 +565,7 @@ void LedgerTab::ShowRows(const std::vector<std::vector<std::string>>& rows)
             ledger_->setItem(row, column, cell);
         }
     }
-    ledger_->setUpdatesEnabled(true);
+    ledger_->viewport()->update();
 }
 
 QString LedgerTab::CaseFolder() const
