@@ -15,12 +15,12 @@ namespace {
 using tables::BenchmarkRow;
 using tables::kBenchmarkRows;
 
-static_assert(std::size(kBenchmarkRows) == kAllBenchmarkRowCount);
+static_assert(std::size(kBenchmarkRows) == kBenchmarkRowCount);
 
 // The published figures have two decimals: taken back from hundredths they are the nearest
 // extended values to the decimal figures, not widened doubles that lie a little off them.
-constexpr std::array<BenchmarkAdjustment, kAllBenchmarkRowCount> kAdjustments = [] {
-    std::array<BenchmarkAdjustment, kAllBenchmarkRowCount> adjustments {};
+constexpr std::array<BenchmarkAdjustment, kBenchmarkRowCount> kAdjustments = [] {
+    std::array<BenchmarkAdjustment, kBenchmarkRowCount> adjustments {};
     for (std::size_t row = 0; row < adjustments.size(); ++row) {
         adjustments[row].from = kBenchmarkRows[row].from;
         for (std::size_t tier = 0; tier < adjustments[row].rates.size(); ++tier) {
@@ -42,9 +42,9 @@ const BenchmarkRow& RowAt(int row)
 
 int BenchmarkRowOfDate(Date date)
 {
-    const auto rows = std::span(kBenchmarkRows).first(kBenchmarkRowCount);
-    const auto after = std::ranges::upper_bound(rows, date, std::ranges::less {}, &BenchmarkRow::from);
-    return static_cast<int>(after - rows.begin());
+    const auto after
+        = std::ranges::upper_bound(kBenchmarkRows, date, std::ranges::less {}, &BenchmarkRow::from);
+    return static_cast<int>(after - std::ranges::begin(kBenchmarkRows));
 }
 
 RateTier RateTierOfPeriod(int years, int months, int days)

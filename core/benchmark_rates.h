@@ -18,7 +18,14 @@ namespace quilvar {
 
 enum class RateTier { UpTo6Months, UpTo1Year, UpTo3Years, UpTo5Years, Over5Years };
 
-inline constexpr int kBenchmarkRowCount = 38;
+// The first day any rate is known, and the first day on which courts take the loan prime
+// rate as the same-period rate instead.
+inline constexpr Date kFirstBenchmarkDay = MakeDate(1991, 4, 21);
+inline constexpr Date kFirstLprDay = MakeDate(2019, 8, 20);
+
+// Every adjustment from 1991-04-21 to 2015-10-24, the last before the loan prime rate took
+// over as the same-period rate on 2019-08-20.
+inline constexpr int kBenchmarkRowCount = 40;
 
 // 0 before the first adjustment (1991-04-21); otherwise the last row whose adjustment date
 // is on or before the date, so an adjustment date belongs to the row it starts.
@@ -36,17 +43,12 @@ double BenchmarkRate(int row, RateTier tier);
 // for any other row.
 Date BenchmarkAdjustmentDate(int row);
 
-// The table goes on to the two adjustments of late 2015, the last before the LPR took over
-// on 2019-08-20. Only the interest that runs on to the LPR charges them; every function
-// above keeps to the first kBenchmarkRowCount rows, as the "违约金" tab does.
-inline constexpr int kAllBenchmarkRowCount = 40;
-
 struct BenchmarkAdjustment {
     Date from;
     std::array<long double, 5> rates; // per cent per year, indexed by RateTier
 };
 
-// All kAllBenchmarkRowCount rows in date order. Each rate is the nearest extended value to
+// All kBenchmarkRowCount rows in date order. Each rate is the nearest extended value to
 // the published two-decimal figure (a widened double lies a little off it).
 std::span<const BenchmarkAdjustment> AllBenchmarkAdjustments();
 

@@ -60,8 +60,10 @@ const std::vector<std::string>& DeadlineReminderLines()
         " ",
         " 常用计算：",
         "1、一般公告开庭日。",
-        " 60日（公告期）+30日（举证期限）+3",
-        "（第三日）=93日;",
+        // A public notice is deemed served 30 days after it is published (Civil Procedure
+        // Law, Art. 95 of the 2023 text; 60 days before 2022).
+        " 30日（公告期）+30日（举证期限）+3",
+        "（第三日）=63日;",
         "2、一般民事判决上诉期限内最后一日。",
         " 15日（上诉期）=15日;",
         "3、一般民事判决书生效日首日。",

@@ -42,7 +42,7 @@ DelayedInterest DelayedInterestOf(long double amount, Date start, Date end)
 }
 
 // The breakdown writes a table rate on every line, at every keystroke: format the table
-// once instead of 38 times a run.
+// once instead of 40 times a run.
 std::string RateText(const BenchmarkSegment& segment, RateTier tier)
 {
     using TierTexts = std::array<std::string, 5>;
@@ -256,7 +256,14 @@ std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date st
     lines.emplace_back("     分段明细：");
     for (std::string& text : BenchmarkSegmentTexts(result))
         lines.push_back(std::move(text));
+    if (ReachesLprDays(end))
+        lines.push_back(" " + std::string(kLprTakesOverText));
     return lines;
+}
+
+bool ReachesLprDays(Date end)
+{
+    return end >= kFirstLprDay;
 }
 
 std::vector<std::string> BenchmarkSegmentTexts(const BenchmarkResult& result)

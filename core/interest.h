@@ -124,9 +124,15 @@ std::vector<std::string> AgreedRateMemoLines(
 
 // The result lines of the "违约金" memo at the benchmark rates: amount, period, tier, latest
 // adjustment, method, blank, total, the breakdown heading, then one entry per segment (its
-// text from BenchmarkSegmentTexts, line feeds included). Throws ConversionError when
-// amountText is not a number.
+// text from BenchmarkSegmentTexts, line feeds included), and last the line on the LPR when
+// the period reaches it. Throws ConversionError when amountText is not a number.
 std::vector<std::string> BenchmarkMemoLines(std::string_view amountText, Date start, Date end);
+
+// The line the memo and the sheet add when a period at the benchmark rates reaches
+// 2019-08-20 or later: from then on courts take the loan prime rate as the same-period rate.
+bool ReachesLprDays(Date end);
+inline constexpr std::string_view kLprTakesOverText
+    = "自2019年8月20日起，人民法院以贷款市场报价利率（LPR）作为同期贷款利率，该部分可在“LPR利息”页计算。";
 
 // The breakdown text of each segment, in order. An only segment and the first of several
 // open with a line feed; every text ends with one.

@@ -53,10 +53,6 @@ struct LprInterestResult {
     long double total; // the sum of the unrounded period amounts
 };
 
-// The first day any rate is known, and the first day of the LPR.
-inline constexpr Date kFirstBenchmarkDay = MakeDate(1991, 4, 21);
-inline constexpr Date kFirstLprDay = MakeDate(2019, 8, 20);
-
 // Each day is charged amount x rate x multiplier / 100 / yearDays. The start day is charged,
 // the end day only with countEndDay. Days after the latest publication known are charged
 // at it. Publications in added join the built-in ones; one dated like a built-in one

@@ -11,8 +11,6 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -258,59 +256,6 @@ Json DateJson(const std::optional<Date>& date)
     return date ? Json(DateIso(*date)) : Json(nullptr);
 }
 
-std::string RandomSuffix()
-{
-    std::random_device device;
-    std::ostringstream out;
-    out << std::hex << device() << device();
-    return out.str();
-}
-
-// The whole content in a temporary file beside the target, then renamed over it.
-void ReplaceFile(const fs::path& path, std::string_view content)
-{
-    const SettingsWriteError failure = WriteFailure(path);
-    std::error_code error;
-    // A case kept through a link is written where the link points.
-    fs::path target = path;
-    if (fs::is_symlink(path, error)) {
-        target = fs::weakly_canonical(path, error);
-        if (error)
-            throw failure;
-    }
-    const bool exists = fs::exists(target, error);
-    if (exists) {
-        if (!fs::is_regular_file(target, error))
-            throw failure;
-        // A write-protected file stays as it is, even in a folder that would let us replace it.
-        std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
-        if (!probe)
-            throw failure;
-    }
-    fs::path temporary = target;
-    temporary += std::string(1, '.').append(RandomSuffix()).append(".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw failure;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, error);
-            throw failure;
-        }
-    }
-    if (exists)
-        fs::permissions(temporary, fs::status(target, error).permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw failure;
-    }
-}
-
 } // namespace
 
 bool LedgerCase::operator==(const LedgerCase& other) const
@@ -393,7 +338,7 @@ LedgerCaseReading ReadLedgerCaseFile(const std::filesystem::path& path)
 
 void WriteLedgerCaseFile(const std::filesystem::path& path, const LedgerCase& ledgerCase)
 {
-    ReplaceFile(path, LedgerCaseText(ledgerCase));
+    ReplaceWholeFile(path, LedgerCaseText(ledgerCase));
 }
 
 std::vector<LedgerEntry> LedgerEntriesOf(const LedgerCase& ledgerCase)

@@ -195,12 +195,7 @@ void IniFile::Update(const std::function<std::optional<std::string>(std::string_
 
     // A settings file that is a link to a file kept elsewhere is written where it points;
     // replacing the link itself would leave the real file with the old value.
-    fs::path target = path_;
-    if (fs::is_symlink(path_, error)) {
-        target = fs::weakly_canonical(path_, error);
-        if (error)
-            throw failure;
-    }
+    const fs::path target = WriteTarget(path_);
 
     std::string content;
     const bool exists = fs::exists(target, error);
@@ -216,13 +211,6 @@ void IniFile::Update(const std::function<std::optional<std::string>(std::string_
     const auto updated = edit(content);
     if (!updated)
         return;
-    if (exists) {
-        // A write-protected file stays as it is, even in a directory that would let us
-        // replace it.
-        std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
-        if (!probe)
-            throw failure;
-    }
     // Past the limit the new values would never be read.
     if (updated->size() > kLargestSettingsFile)
         throw failure;
@@ -234,14 +222,42 @@ void IniFile::Update(const std::function<std::optional<std::string>(std::string_
                 throw failure;
         }
     }
+    ReplaceWholeFile(path_, *updated);
+}
+
+fs::path WriteTarget(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(path, error))
+        return path;
+    fs::path target = fs::weakly_canonical(path, error);
+    if (error)
+        throw WriteFailure(path);
+    return target;
+}
+
+void ReplaceWholeFile(const fs::path& path, std::string_view content)
+{
+    const SettingsWriteError failure = WriteFailure(path);
+    std::error_code error;
+    const fs::path target = WriteTarget(path);
+    const bool exists = fs::exists(target, error);
+    if (exists) {
+        if (!fs::is_regular_file(target, error))
+            throw failure;
+        // A write-protected file stays as it is, even in a directory that would let us
+        // replace it.
+        std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
+        if (!probe)
+            throw failure;
+    }
     fs::path temporary = target;
     temporary += std::string(1, '.').append(RandomSuffix()).append(".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        if (!out)
             throw failure;
-        }
-        out.write(updated->data(), static_cast<std::streamsize>(updated->size()));
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
         out.flush();
         if (!out) {
             out.close();

@@ -60,6 +60,18 @@ std::string PathText(const std::filesystem::path& path);
 
 SettingsWriteError WriteFailure(const std::filesystem::path& path);
 
+// Where a write to the path goes: a link is followed to the file it points to, so that the
+// real file gets the new content rather than the link being replaced. Throws
+// SettingsWriteError when the link cannot be followed.
+std::filesystem::path WriteTarget(const std::filesystem::path& path);
+
+// The whole content written to a temporary file beside the file (through a link, beside
+// the file it points to) and renamed over it, which keeps the old file's permissions; the
+// folder must exist. Throws SettingsWriteError naming the path, with the temporary file
+// removed and the old file as it was, when the file is not a plain file, is write-protected
+// or cannot be written.
+void ReplaceWholeFile(const std::filesystem::path& path, std::string_view content);
+
 // A key of a section and the value it is to hold.
 struct IniValue {
     std::string section, key, value;

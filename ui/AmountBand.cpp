@@ -41,9 +41,9 @@ AmountBand::AmountBand(QRect geometry, QWidget* window)
     entry_->setFont(SongFont(17, true));
     entry_->setGeometry(82, 5, 150, 28);
     entry_->setAccessibleName(QStringLiteral("标的金额"));
-    connect(entry_, &QLineEdit::textChanged, this, [this] {
+    connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!dropping_)
-            emit changed();
+            emit changed(text);
     });
     entry_->installEventFilter(this);
     connect(entry_, &QLineEdit::returnPressed, this, [this] {

@@ -41,7 +41,7 @@ public:
     void ShowEcho(const QString& capitalText);
 
 signals:
-    void changed();
+    void changed(const QString& text);
     // A click on the calculator icon.
     void calculatorRequested();
 

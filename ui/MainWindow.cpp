@@ -25,6 +25,7 @@
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/FixedTabWidget.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -119,7 +120,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
         const ApplicationFontWhileBuilding windowFace(font());
         BuildBanner();
         amountBand_ = new AmountBand(QRect(0, kBannerHeight, kClientWidth, kAmountBandHeight), this);
-        connect(amountBand_, &AmountBand::changed, this, &MainWindow::RecalculateShowingTab);
+        connect(amountBand_, &AmountBand::changed, this, &MainWindow::AmountChanged);
         connect(amountBand_, &AmountBand::calculatorRequested, this, [this] { platform_.StartCalculator(); });
         BuildPages();
         BuildStatusBand();
@@ -295,6 +296,12 @@ void MainWindow::PageShown(int index)
     page->EnsureBuilt();
     page->Shown();
     RecalculateShowingTab();
+}
+
+void MainWindow::AmountChanged(const QString& text)
+{
+    if (auto* calculator = qobject_cast<CalculatorTab*>(pages_->currentWidget()))
+        calculator->Recalculate(ToStd(text));
 }
 
 void MainWindow::RecalculateShowingTab()

@@ -71,6 +71,7 @@ private:
     // entry, and the fee bases read afresh onto the acceptance fee tab.
     void Activate();
     void PageShown(int index);
+    void AmountChanged(const QString& text);
     void RecalculateShowingTab();
     void EditFeeBases();
     void AllocateFee(double fee, const QString& caseName);

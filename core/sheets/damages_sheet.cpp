@@ -107,6 +107,8 @@ SheetOutcome BenchmarkSheet(std::string_view amountText, Date start, Date end, D
         "各段均适用整个期间长度所属档次的利率。",
         "每段利息=债务金额×年利率×（年数+月数÷12+天数÷360），各段相加。",
     };
+    if (ReachesLprDays(end))
+        method.paragraphs.emplace_back(kLprTakesOverText);
 
     SheetSection& result = AddSection(sheet, "计算结果");
     result.fields.push_back({ "计算结果（元）", totalText });

@@ -37,9 +37,9 @@ SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, std::span<
     SheetSection& method = AddSection(sheet, "计算方法");
     method.paragraphs = {
         "期间开始的当日不计算在期间内，自次日起算：截止日=起始日+间隔总天数。",
-        "依民事诉讼法关于期间的规定，期间届满的最后一日是法定休假日的，以法定休假日后的第一日为期间届满的日期"
-        "；"
-        "法定休假日以周末和设置文件所列的放假、调休日期为准。",
+        "依《中华人民共和国民事诉讼法》第八十五条，期间届满的最后一日是法定休假日的，以法定休假日后的第一日为"
+        "期"
+        "间届满的日期；法定休假日以周末和设置文件所列的放假、调休日期为准。",
     };
 
     SheetSection& result = AddSection(sheet, "计算结果");

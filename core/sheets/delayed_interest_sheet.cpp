@@ -34,8 +34,11 @@ SheetOutcome DelayedInterestSheet(std::string_view amountText, Date start, Date 
 
     SheetSection& method = AddSection(sheet, "计算方法");
     method.paragraphs = {
+        // The interpretation is quoted as published; the article it names is Art. 264 of the
+        // Civil Procedure Law as amended in 2023.
         "依《最高人民法院关于执行程序中计算迟延履行期间的债务利息适用法律若干问题的解释》（自2014年8月1日起施"
-        "行），加倍计算之后的迟延履行期间的债务利息，包括迟延履行期间的一般债务利息和加倍部分债务利息。",
+        "行）第一条：“根据民事诉讼法第二百五十三条（现第二百六十四条）规定加倍计算之后的迟延履行期间的债务利"
+        "息，包括迟延履行期间的一般债务利息和加倍部分债务利息。”",
         "加倍部分债务利息=债务人尚未清偿的生效法律文书确定的除一般债务利息之外的金钱债务×日万分之一点七五×"
         "迟延履行期间；期间的实际天数为起算日至截止日相隔的天数。",
         "一般债务利息根据生效法律文书确定的方法计算，生效法律文书未确定给付该利息的，不予计算；本计算书不含一"

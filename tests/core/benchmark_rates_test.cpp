@@ -24,11 +24,12 @@ TEST(BenchmarkRates, RowOfDate)
         { MakeDate(2014, 11, 22), 35 },
         { MakeDate(2015, 6, 27), 37 },
         { MakeDate(2015, 6, 28), 38 },
-        // The adjustments of 2015-08-26 and 2015-10-24 are not this table's.
-        { MakeDate(2015, 8, 26), 38 },
-        { MakeDate(2015, 10, 24), 38 },
-        { MakeDate(2015, 12, 31), 38 },
-        { MakeDate(9999, 12, 31), 38 },
+        { MakeDate(2015, 8, 25), 38 },
+        { MakeDate(2015, 8, 26), 39 },
+        { MakeDate(2015, 10, 23), 39 },
+        { MakeDate(2015, 10, 24), 40 },
+        { MakeDate(2019, 8, 20), 40 },
+        { MakeDate(9999, 12, 31), 40 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(DateIso(c.date));
@@ -47,6 +48,8 @@ TEST(BenchmarkRates, EveryAdjustmentDateStartsItsRow)
     EXPECT_EQ(BenchmarkAdjustmentDate(1), MakeDate(1991, 4, 21));
     EXPECT_EQ(BenchmarkAdjustmentDate(35), MakeDate(2014, 11, 22));
     EXPECT_EQ(BenchmarkAdjustmentDate(38), MakeDate(2015, 6, 28));
+    EXPECT_EQ(BenchmarkAdjustmentDate(39), MakeDate(2015, 8, 26));
+    EXPECT_EQ(BenchmarkAdjustmentDate(40), MakeDate(2015, 10, 24));
 }
 
 TEST(BenchmarkRates, TierOfPeriodBoundariesBelongToTheShorterTier)
@@ -84,6 +87,7 @@ TEST(BenchmarkRates, RatesByRowAndTier)
     EXPECT_EQ(BenchmarkRate(1, RateTier::UpTo6Months), 8.10);
     EXPECT_EQ(BenchmarkRate(34, RateTier::UpTo3Years), 6.15);
     EXPECT_EQ(BenchmarkRate(38, RateTier::Over5Years), 5.40);
+    EXPECT_EQ(BenchmarkRate(40, RateTier::UpTo1Year), 4.35);
     const RateTier tiers[] = { RateTier::UpTo6Months, RateTier::UpTo1Year, RateTier::UpTo3Years,
         RateTier::UpTo5Years, RateTier::Over5Years };
     const double row22[] = { 6.57, 7.47, 7.56, 7.74, 7.83 };
@@ -98,14 +102,14 @@ TEST(BenchmarkRates, RatesByRowAndTier)
     }
 
     EXPECT_THROW(BenchmarkRate(0, RateTier::UpTo6Months), std::out_of_range);
-    EXPECT_THROW(BenchmarkRate(39, RateTier::UpTo6Months), std::out_of_range);
+    EXPECT_THROW(BenchmarkRate(41, RateTier::UpTo6Months), std::out_of_range);
     EXPECT_THROW(BenchmarkAdjustmentDate(0), std::out_of_range);
 }
 
 TEST(BenchmarkRates, AllAdjustmentsGoOnToLate2015)
 {
     const auto all = AllBenchmarkAdjustments();
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(kAllBenchmarkRowCount));
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kBenchmarkRowCount));
     const RateTier tiers[] = { RateTier::UpTo6Months, RateTier::UpTo1Year, RateTier::UpTo3Years,
         RateTier::UpTo5Years, RateTier::Over5Years };
     for (int row = 1; row <= kBenchmarkRowCount; ++row) {

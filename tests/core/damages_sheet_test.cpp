@@ -66,7 +66,7 @@ TEST(DamagesSheet, BenchmarkSegmentsAsTheMemoShowsThemAndTheirSum)
     const SheetSection& basics = Section(sheet, "基本情况");
     EXPECT_EQ(Field(basics, "期间"), "1年11个月30天");
     EXPECT_EQ(Field(basics, "所属利率档"), "一至三年（含三年）");
-    EXPECT_EQ(Field(Section(sheet, "计算结果"), "计算结果（元）"), "11638.61");
+    EXPECT_EQ(Field(Section(sheet, "计算结果"), "计算结果（元）"), "11519.17");
 
     const SheetSection& working = Section(sheet, "分段明细");
     ASSERT_TRUE(working.table.has_value());
@@ -80,25 +80,31 @@ TEST(DamagesSheet, BenchmarkSegmentsAsTheMemoShowsThemAndTheirSum)
                       "基准利率" + row[1] + "计算期间" + row[2] + "共" + row[3] + " 金额" + row[4] + "\n"),
             std::string::npos);
     }
-    EXPECT_EQ(Column(working, 4), (Texts { "5483.75", "1650.00", "1118.06", "718.06", "2668.75" }));
+    EXPECT_EQ(Column(working, 4),
+        (Texts { "5483.75", "1650.00", "1118.06", "718.06", "845.83", "819.44", "884.03" }));
+    EXPECT_EQ(working.notes,
+        (Texts { "合计：5483.75 + 1650.00 + 1118.06 + 718.06 + 845.83 + 819.44 + 884.03 = 11519.17",
+            "相邻两段以基准利率调整日相衔接，各段期间按起止日期相减计算，每日只计一次。" }));
 
-    // The unrounded segments make the total; the rounded ones, as listed, a fen more.
-    const BenchmarkResult result = BenchmarkInterest(100000, start, end);
+    // The unrounded segments make the total; the rounded ones, as listed, can make a fen more.
+    const Date early = MakeDate(2015, 6, 3);
+    const BenchmarkResult result = BenchmarkInterest(100000, start, early);
     long double sum = 0;
     for (const BenchmarkSegment& segment : result.segments)
         sum += segment.amount;
     EXPECT_NEAR(static_cast<double>(sum), result.total, 1e-9);
-    EXPECT_EQ(working.notes,
-        (Texts { "合计：11638.61",
-            "说明：上列各项均已四舍五入至分，合计由各项未经四舍五入的数额相加得出，与上列各项之和11638."
-            "62相差0.01元"
+    const CalculationSheet uneven = SheetOf(DamagesSheet("100000", "", std::nullopt, start, early, kMadeOn));
+    EXPECT_EQ(Section(uneven, "分段明细").notes,
+        (Texts { "合计：8603.19",
+            "说明：上列各项均已四舍五入至分，合计由各项未经四舍五入的数额相加得出，与上列各项之和8603."
+            "20相差0.01元"
             "。",
             "相邻两段以基准利率调整日相衔接，各段期间按起止日期相减计算，每日只计一次。" }));
 
     const CalculationSheet single = SheetOf(
-        DamagesSheet("100000", "", std::nullopt, MakeDate(2015, 7, 1), MakeDate(2015, 12, 31), kMadeOn));
+        DamagesSheet("100000", "", std::nullopt, MakeDate(2015, 7, 1), MakeDate(2015, 8, 25), kMadeOn));
     const SheetSection& only = Section(single, "分段明细");
-    EXPECT_EQ(Column(only, 2), Texts { "20150701至20151231" });
+    EXPECT_EQ(Column(only, 2), Texts { "20150701至20150825" });
     EXPECT_EQ(only.notes, Texts { "合计：" + Field(Section(single, "计算结果"), "计算结果（元）") });
 }
 

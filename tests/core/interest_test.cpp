@@ -234,37 +234,45 @@ TEST(BenchmarkInterest, FiveSegmentsAtTheWholePeriodsTier)
             { 35, "6.00", MakeDate(2014, 11, 22), MakeDate(2015, 3, 1), 0, 3, 9, "1650.00" },
             { 36, "5.75", MakeDate(2015, 3, 1), MakeDate(2015, 5, 11), 0, 2, 10, "1118.06" },
             { 37, "5.50", MakeDate(2015, 5, 11), MakeDate(2015, 6, 28), 0, 1, 17, "718.06" },
-            { 38, "5.25", MakeDate(2015, 6, 28), MakeDate(2015, 12, 31), 0, 6, 3, "2668.75" },
+            { 38, "5.25", MakeDate(2015, 6, 28), MakeDate(2015, 8, 26), 0, 1, 28, "845.83" },
+            { 39, "5.00", MakeDate(2015, 8, 26), MakeDate(2015, 10, 24), 0, 1, 29, "819.44" },
+            { 40, "4.75", MakeDate(2015, 10, 24), MakeDate(2015, 12, 31), 0, 2, 7, "884.03" },
         });
-    // The rounded pieces add up to 11638.62; the total sums them unrounded.
-    EXPECT_EQ(FormatFixed2(result.total), "11638.61");
+    // The two adjustments of late 2015 count (the 38 rows before stopped at 2015-06-28 and
+    // charged 5.25 to the end: 11638.61).
+    EXPECT_EQ(FormatFixed2(result.total), "11519.17");
 
     EXPECT_EQ(BenchmarkMemoLines("100000", MakeDate(2014, 1, 1), MakeDate(2015, 12, 31)),
         (Lines {
             " 债务金额(元):100000",
             " 期间： 1年  11个月 30天",
             " 所属利率档： 一至三年（含三年）",
-            " 最新基准利率调整日期：2015年6月28日",
+            " 最新基准利率调整日期：2015年10月24日",
             " 单倍，按人民银行同期贷款利率（按基准利率）,分段累加计算",
             "",
-            " 计算结果：11638.61",
+            " 计算结果：11519.17",
             "     分段明细：",
             "\n     基准利率6.15计算期间20140101至20141122共0年10个月21天 金额5483.75\n",
             "     基准利率6.00计算期间20141122至20150301共0年3个月9天 金额1650.00\n",
             "     基准利率5.75计算期间20150301至20150511共0年2个月10天 金额1118.06\n",
             "     基准利率5.50计算期间20150511至20150628共0年1个月17天 金额718.06\n",
-            "     基准利率5.25计算期间20150628至20151231共0年6个月3天 金额2668.75\n",
+            "     基准利率5.25计算期间20150628至20150826共0年1个月28天 金额845.83\n",
+            "     基准利率5.00计算期间20150826至20151024共0年1个月29天 金额819.44\n",
+            "     基准利率4.75计算期间20151024至20151231共0年2个月7天 金额884.03\n",
         }));
 }
 
 TEST(BenchmarkInterest, OnlySegmentHasItsOwnLayout)
 {
-    const Lines lines = BenchmarkMemoLines("100000", MakeDate(2015, 7, 1), MakeDate(2015, 12, 31));
+    const Lines lines = BenchmarkMemoLines("100000", MakeDate(2015, 7, 1), MakeDate(2015, 8, 25));
     ASSERT_EQ(lines.size(), 9u);
-    EXPECT_EQ(lines[1], " 期间： 0年  5个月 30天");
+    EXPECT_EQ(lines[1], " 期间： 0年  1个月 24天");
     EXPECT_EQ(lines[2], " 所属利率档： 六个月以内（含六个月）");
-    EXPECT_EQ(lines[6], " 计算结果：2425.00");
-    EXPECT_EQ(lines[8], "\n     基准利率4.85计算期间 20150701至20151231共0年5个月30天  金额2425.00\n");
+    EXPECT_EQ(lines[6], " 计算结果：727.50");
+    EXPECT_EQ(lines[8], "\n     基准利率4.85计算期间 20150701至20150825共0年1个月24天  金额727.50\n");
+    // 2016 lies wholly in the last adjustment's row: 4.35, not 2015-06-28's 4.85.
+    EXPECT_EQ(
+        BenchmarkMemoLines("100000", MakeDate(2016, 1, 1), MakeDate(2017, 1, 1))[6], " 计算结果：4350.00");
 
     const Lines same = BenchmarkMemoLines("100000", MakeDate(2015, 7, 1), MakeDate(2015, 7, 1));
     ASSERT_EQ(same.size(), 9u);
@@ -300,9 +308,9 @@ TEST(BenchmarkInterest, RowsAndTierAtTheEdges)
 {
     // Starting on an adjustment date begins in that row.
     const BenchmarkResult onAdjustment
-        = BenchmarkInterest(100000, MakeDate(2015, 6, 28), MakeDate(2016, 6, 28));
+        = BenchmarkInterest(100000, MakeDate(2015, 10, 24), MakeDate(2016, 10, 24));
     ASSERT_EQ(onAdjustment.segments.size(), 1u);
-    EXPECT_EQ(onAdjustment.segments[0].row, 38);
+    EXPECT_EQ(onAdjustment.segments[0].row, 40);
     EXPECT_EQ(onAdjustment.tier, RateTier::UpTo1Year);
 
     // Four years across 2014-11-22 stay in the 3-to-5-year column on both sides.
@@ -323,6 +331,32 @@ TEST(BenchmarkInterest, RowsAndTierAtTheEdges)
     EXPECT_TRUE(BenchmarkInterest(100000, MakeDate(2015, 1, 2), MakeDate(2015, 1, 1)).segments.empty());
 }
 
+TEST(BenchmarkInterest, TheAdjustmentsOfLate2015AndTheLineOnTheLpr)
+{
+    const struct {
+        const char* name;
+        Date start, end;
+        const char* total;
+        bool lprLine;
+    } cases[] = {
+        { "ends the day before 2015-08-26: as with 38 rows", MakeDate(2015, 6, 28), MakeDate(2015, 8, 25),
+            "767.92", false },
+        { "across 2015-08-26", MakeDate(2015, 8, 1), MakeDate(2015, 9, 1), "413.47", false },
+        { "across 2015-10-24", MakeDate(2015, 10, 1), MakeDate(2015, 11, 1), "390.56", false },
+        { "a year of 2016 at 4.35", MakeDate(2016, 1, 1), MakeDate(2017, 1, 1), "4350.00", false },
+        { "ends 2019-08-19", MakeDate(2019, 1, 1), MakeDate(2019, 8, 19), "2755.00", false },
+        { "ends 2019-08-20", MakeDate(2019, 1, 1), MakeDate(2019, 8, 20), "2767.08", true },
+        { "up to 2026", MakeDate(2016, 1, 1), MakeDate(2026, 12, 31), "53900.00", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Lines lines = BenchmarkMemoLines("100000", c.start, c.end);
+        EXPECT_EQ(lines.at(3), " 最新基准利率调整日期：2015年10月24日");
+        EXPECT_EQ(lines.at(6), std::string(" 计算结果：") + c.total);
+        EXPECT_EQ(lines.back() == " " + std::string(kLprTakesOverText), c.lprLine);
+    }
+}
+
 TEST(BenchmarkInterest, WholeTableChainsEveryDayOnce)
 {
     const Date start = MakeDate(1991, 4, 21), end = MakeDate(2026, 12, 31);
@@ -340,7 +374,8 @@ TEST(BenchmarkInterest, WholeTableChainsEveryDayOnce)
         }
     }
     const Lines lines = BenchmarkMemoLines("100000", start, end);
-    ASSERT_EQ(lines.size(), 8u + kBenchmarkRowCount);
+    ASSERT_EQ(lines.size(), 8u + kBenchmarkRowCount + 1); // and the line on the LPR
+    EXPECT_EQ(lines.back(), " " + std::string(kLprTakesOverText));
     EXPECT_EQ(lines[8].substr(0, 1), "\n");
     EXPECT_EQ(lines[9].substr(0, 5), "     ");
     EXPECT_EQ(lines[6], " 计算结果：" + FormatFixed2(result.total));

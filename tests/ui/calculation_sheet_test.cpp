@@ -120,7 +120,7 @@ private slots:
             << "TabSheet6"
             << "RadioButton6"
             << "DateTimePicker3" << QDate(2015, 12, 31) << "DateTimePicker2" << QDate(2014, 1, 1) << "100000"
-            << "" << QStringList { "逾期利息计算书", "100000", "11638.61", "5483.75" };
+            << "" << QStringList { "逾期利息计算书", "100000", "11519.17", "5483.75" };
         QTest::newRow("LPR利息") << "TabSheetLpr"
                                  << ""
                                  << "LprEnd" << QDate(2020, 1, 1) << "LprStart" << QDate(2019, 1, 1)

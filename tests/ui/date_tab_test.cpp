@@ -76,7 +76,8 @@ private slots:
         const QStringList memo = Find<QPlainTextEdit>(tab.form, "Memo2")->toPlainText().split('\n');
         QCOMPARE(memo.size(), 10);
         QCOMPARE(memo.value(1), QStringLiteral(" 常用计算："));
-        QCOMPARE(memo.value(3), QStringLiteral(" 60日（公告期）+30日（举证期限）+3"));
+        QCOMPARE(memo.value(3), QStringLiteral(" 30日（公告期）+30日（举证期限）+3"));
+        QCOMPARE(memo.value(4), QStringLiteral("（第三日）=63日;"));
         QCOMPARE(memo.value(9), QString());
     }
 

@@ -234,7 +234,14 @@ private slots:
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2014, 1, 1), QDate(2015, 12, 31));
         TypeAmount(form, QStringLiteral("100000"));
         QCOMPARE(LabelText(form, "jiange"), QStringLiteral("间隔： 1年11个月30天"));
-        QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：11638.61"));
+        QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：11519.17"));
+        // 2016 at the rate of 2015-10-24; a period into the LPR's days says where that part is computed.
+        PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2016, 1, 1), QDate(2017, 1, 1));
+        QCOMPARE(MemoLines(form, "Memo4").value(6), QStringLiteral(" 计算结果：4350.00"));
+        PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2019, 1, 1), QDate(2020, 1, 1));
+        QCOMPARE(MemoLines(form, "Memo4").last(),
+            QStringLiteral(" 自2019年8月20日起，人民法院以贷款市场报价利率（LPR）作为同期贷款利率，该部分可在"
+                           "“LPR利息”页计算。"));
 
         // An only segment is written with a blank more on either side of its dates.
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 7, 1), QDate(2015, 8, 1));
@@ -244,7 +251,7 @@ private slots:
         PickDates(form, "DateTimePicker2", "DateTimePicker3", QDate(2015, 1, 1), QDate(2015, 3, 1));
         QCOMPARE(MemoLines(form, "Memo4"),
             (QStringList { " 债务金额(元):100000", " 期间： 0年  2个月 0天",
-                " 所属利率档： 六个月以内（含六个月）", " 最新基准利率调整日期：2015年6月28日",
+                " 所属利率档： 六个月以内（含六个月）", " 最新基准利率调整日期：2015年10月24日",
                 " 单倍，按人民银行同期贷款利率（按基准利率）,分段累加计算", "", " 计算结果：933.33",
                 "     分段明细：", "", "     基准利率5.60计算期间20150101至20150301共0年2个月0天 金额933.33",
                 "", "     基准利率5.35计算期间20150301至20150301共0年0个月0天 金额0.00", "" }));

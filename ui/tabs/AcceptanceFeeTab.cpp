@@ -39,7 +39,7 @@ void AcceptanceFeeTab::Build()
     fullOption_->setChecked(true);
     digitsOption_->setChecked(true);
     for (QRadioButton* option : { fullOption_, halfOption_, digitsOption_, capitalOption_ })
-        connect(option, &QRadioButton::clicked, this, &AcceptanceFeeTab::Recalculate);
+        connect(option, &QRadioButton::clicked, this, qOverload<>(&AcceptanceFeeTab::Recalculate));
     // A right click on "减半" only answers "ok".
     halfOption_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(halfOption_, &QWidget::customContextMenuRequested, this,
@@ -134,12 +134,12 @@ quilvar::DisplayMode AcceptanceFeeTab::Mode() const
     return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
 }
 
-void AcceptanceFeeTab::Run()
+void AcceptanceFeeTab::Run(const std::string& amountText)
 {
     emit amountFocusWanted();
     const quilvar::FeeBases bases = ShowFeeBases();
     const quilvar::AcceptanceFeeView view
-        = quilvar::AcceptanceFeeTabView(AmountText(), bases.divorce, bases.personality, Scope(), Mode());
+        = quilvar::AcceptanceFeeTabView(amountText, bases.divorce, bases.personality, Scope(), Mode());
     emit amountEchoed(FromStd(view.amountEcho));
     if (view.amountState == quilvar::FeeAmountState::Unusable)
         emit amountRefused();

@@ -42,7 +42,7 @@ signals:
 
 private:
     void Build() override;
-    void Run() override;
+    void Run(const std::string& amountText) override;
     quilvar::FeeScope Scope() const; // as the "全额"/"减半" choice says
     quilvar::DisplayMode Mode() const; // as the "小写"/"大写" choice says
     void EditFeeBases();

@@ -31,7 +31,7 @@ void ApplicationFeeTab::Build()
     capitalOption_ = AddChoice(displayBox_, "RadioButton5", QStringLiteral("大写"), 80);
     digitsOption_->setChecked(true);
     for (QRadioButton* option : { digitsOption_, capitalOption_ })
-        connect(option, &QRadioButton::clicked, this, &ApplicationFeeTab::Recalculate);
+        connect(option, &QRadioButton::clicked, this, qOverload<>(&ApplicationFeeTab::Recalculate));
 
     executionRow_ = AddRowName("Label18", QStringLiteral("执行案件"), 66);
     preservationRow_ = AddRowName("Label20", QStringLiteral("财产保全"), 120);
@@ -60,10 +60,10 @@ quilvar::DisplayMode ApplicationFeeTab::Mode() const
     return digitsOption_->isChecked() ? quilvar::DisplayMode::Digits : quilvar::DisplayMode::Capital;
 }
 
-void ApplicationFeeTab::Run()
+void ApplicationFeeTab::Run(const std::string& amountText)
 {
     emit amountFocusWanted();
-    const quilvar::ApplicationFeeView view = quilvar::ApplicationFeeTabView(AmountText(), Mode());
+    const quilvar::ApplicationFeeView view = quilvar::ApplicationFeeTabView(amountText, Mode());
     emit amountEchoed(FromStd(view.amountEcho));
     if (view.amountState == quilvar::FeeAmountState::Unusable)
         emit amountRefused();

@@ -24,7 +24,7 @@ signals:
 
 private:
     void Build() override;
-    void Run() override;
+    void Run(const std::string& amountText) override;
     quilvar::DisplayMode Mode() const; // as the "小写"/"大写" choice says
     QLabel* AddRowName(const char* name, const QString& caption, int top);
 

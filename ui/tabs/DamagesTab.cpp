@@ -26,7 +26,7 @@ QRadioButton* DamagesTab::AddRateOption(const char* name, const QString& caption
     auto* option = new QRadioButton(caption, panel_);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
-    connect(option, &QRadioButton::clicked, this, &DamagesTab::Recalculate);
+    connect(option, &QRadioButton::clicked, this, qOverload<>(&DamagesTab::Recalculate));
     return option;
 }
 
@@ -62,20 +62,20 @@ void DamagesTab::Build()
             ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date()), ToCoreDate(today_));
     });
 
-    connect(rateEdit_, &QLineEdit::textChanged, this, &DamagesTab::Recalculate);
+    connect(rateEdit_, &QLineEdit::textChanged, this, qOverload<>(&DamagesTab::Recalculate));
     for (QDateEdit* picker : { period_.start, period_.end })
-        connect(picker, &QDateEdit::dateChanged, this, &DamagesTab::Recalculate);
+        connect(picker, &QDateEdit::dateChanged, this, qOverload<>(&DamagesTab::Recalculate));
 }
 
-void DamagesTab::Run()
+void DamagesTab::Run(const std::string& amountText)
 {
-    Compute();
+    Compute(amountText);
 }
 
-bool DamagesTab::Compute()
+bool DamagesTab::Compute(const std::string& amountText)
 {
     rateEdit_->setEnabled(!benchmarkOption_->isChecked());
-    return Show(quilvar::DamagesTabView(AmountText(), ToStd(rateEdit_->text()), AgreedRate(),
+    return Show(quilvar::DamagesTabView(amountText, ToStd(rateEdit_->text()), AgreedRate(),
                     ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date())),
         interval_, memo_);
 }
@@ -100,7 +100,7 @@ void DamagesTab::ClearAll()
             const QSignalBlocker quiet(rateEdit_);
             rateEdit_->clear();
         }
-        if (!Compute())
+        if (!Compute(AmountText()))
             return;
     }
     emit amountClearRequested();

@@ -25,9 +25,9 @@ signals:
 
 private:
     void Build() override;
-    void Run() override;
+    void Run(const std::string& amountText) override;
     // False when the run ended with a conversion error.
-    bool Compute();
+    bool Compute(const std::string& amountText);
     // The option chosen; nothing for the benchmark rates.
     std::optional<quilvar::DamagesRateOption> AgreedRate() const;
     // The hidden "清空" command: empties the memo, the rate and the amount.

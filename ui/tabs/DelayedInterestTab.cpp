@@ -35,10 +35,10 @@ void DelayedInterestTab::Build()
         connect(picker, &QDateEdit::dateChanged, this, &DelayedInterestTab::DateChanged);
 }
 
-void DelayedInterestTab::Run()
+void DelayedInterestTab::Run(const std::string& amountText)
 {
     Show(quilvar::DelayedInterestTabView(
-             AmountText(), ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date())),
+             amountText, ToCoreDate(period_.start->date()), ToCoreDate(period_.end->date())),
         interval_, memo_);
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void Build() override;
-    void Run() override;
+    void Run(const std::string& amountText) override;
     // A picker change clears the memo first, so dates out of order leave it empty.
     void DateChanged();
 

@@ -157,14 +157,14 @@ void LedgerTab::Build()
     connect(save_, &QToolButton::clicked, this, &LedgerTab::SaveCase);
     connect(open_, &QToolButton::clicked, this, &LedgerTab::OpenCase);
     connect(rateKind_, &QComboBox::currentIndexChanged, this, &LedgerTab::RateKindChosen);
-    connect(rate_, &QLineEdit::textChanged, this, &LedgerTab::Recalculate);
+    connect(rate_, &QLineEdit::textChanged, this, qOverload<>(&LedgerTab::Recalculate));
     for (QComboBox* list : { yearDays_, lprTerm_, tier_, order_ })
-        connect(list, &QComboBox::currentIndexChanged, this, &LedgerTab::Recalculate);
-    connect(multiplier_, &QComboBox::currentTextChanged, this, &LedgerTab::Recalculate);
+        connect(list, &QComboBox::currentIndexChanged, this, qOverload<>(&LedgerTab::Recalculate));
+    connect(multiplier_, &QComboBox::currentTextChanged, this, qOverload<>(&LedgerTab::Recalculate));
     for (QRadioButton* mode : { floating_, fixed_ })
-        connect(mode, &QRadioButton::clicked, this, &LedgerTab::Recalculate);
+        connect(mode, &QRadioButton::clicked, this, qOverload<>(&LedgerTab::Recalculate));
     for (QDateEdit* picker : { fixedAt_, end_, contractDate_, filingDate_ })
-        connect(picker, &QDateEdit::dateChanged, this, &LedgerTab::Recalculate);
+        connect(picker, &QDateEdit::dateChanged, this, qOverload<>(&LedgerTab::Recalculate));
     connect(cap_, &QCheckBox::toggled, this, [this] {
         LayOut();
         Recalculate();
@@ -352,14 +352,14 @@ void LedgerTab::RateKindChosen()
     Recalculate();
 }
 
-void LedgerTab::OfferFirstAdvance()
+void LedgerTab::OfferFirstAdvance(const std::string& amountText)
 {
     for (int row = offered_ ? 1 : 0; row < entries_->rowCount(); ++row) {
         const LedgerEntryTable::Row cells = entries_->RowAt(row);
         if (!IsBlank(cells.date) || !IsBlank(cells.amount))
             return;
     }
-    const std::optional<std::string> amount = quilvar::OfferedAdvanceAmount(AmountText());
+    const std::optional<std::string> amount = quilvar::OfferedAdvanceAmount(amountText);
     const QSignalBlocker quiet(entries_);
     if (entries_->rowCount() == 0)
         entries_->AppendRow();
@@ -525,9 +525,9 @@ void LedgerTab::WithInput(const std::function<void(const quilvar::LedgerTabInput
     use(input);
 }
 
-void LedgerTab::Run()
+void LedgerTab::Run(const std::string& amountText)
 {
-    OfferFirstAdvance();
+    OfferFirstAdvance(amountText);
     fixedAt_->setEnabled(fixed_->isChecked());
     quilvar::LedgerView view;
     WithInput([&](const quilvar::LedgerTabInput& input) { view = quilvar::LedgerTabView(input); });

@@ -46,12 +46,12 @@ private:
     void BuildOptions();
     void BuildCap();
     void BuildResults();
-    void Run() override;
+    void Run(const std::string& amountText) override;
     // Shows only the controls of the chosen rate kind and of the cap, and lays the rows out.
     void LayOut();
     void RateKindChosen();
-    // The grey first advance from the amount band, while the table holds no entry.
-    void OfferFirstAdvance();
+    // The grey first advance from the amount, while the table holds no entry.
+    void OfferFirstAdvance(const std::string& amountText);
     void EntryEdited(int row, int column);
     void AddEntry();
     void DeleteEntries();

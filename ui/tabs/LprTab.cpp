@@ -46,7 +46,7 @@ QRadioButton* LprTab::AddOption(const char* name, const QString& text, QRect geo
     auto* option = new QRadioButton(text, panel_);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(geometry);
-    connect(option, &QRadioButton::clicked, this, &LprTab::Recalculate);
+    connect(option, &QRadioButton::clicked, this, qOverload<>(&LprTab::Recalculate));
     return option;
 }
 
@@ -63,7 +63,7 @@ void LprTab::Build()
     total_ = AddResultSlot(panel_, "LprTotal", totalCaption_, QRect(124, 100, 300, 34));
     AddSheetCommand(panel_, QRect(520, 104, 80, 26), [this] {
         quilvar::SheetOutcome outcome;
-        WithInput([&](const quilvar::LprTabInput& input) {
+        WithInput(AmountText(), [&](const quilvar::LprTabInput& input) {
             outcome = quilvar::LprInterestSheet(input, ToCoreDate(today_));
         });
         return outcome;
@@ -74,11 +74,11 @@ void LprTab::Build()
     SetLines(memo_, quilvar::LprExplanationLines());
 
     for (QDateEdit* picker : { period_.start, period_.end, fixedAt_ })
-        connect(picker, &QDateEdit::dateChanged, this, &LprTab::Recalculate);
+        connect(picker, &QDateEdit::dateChanged, this, qOverload<>(&LprTab::Recalculate));
     for (QComboBox* list : { term_, tier_ })
-        connect(list, &QComboBox::currentIndexChanged, this, &LprTab::Recalculate);
-    connect(multiplier_, &QComboBox::currentTextChanged, this, &LprTab::Recalculate);
-    connect(bothEnds_, &QCheckBox::clicked, this, &LprTab::Recalculate);
+        connect(list, &QComboBox::currentIndexChanged, this, qOverload<>(&LprTab::Recalculate));
+    connect(multiplier_, &QComboBox::currentTextChanged, this, qOverload<>(&LprTab::Recalculate));
+    connect(bothEnds_, &QCheckBox::clicked, this, qOverload<>(&LprTab::Recalculate));
 }
 
 void LprTab::BuildOptions()
@@ -133,10 +133,10 @@ void LprTab::BuildOptions()
     bothEnds_->setGeometry(514, 74, 88, 24);
 }
 
-void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const
+void LprTab::WithInput(
+    const std::string& amountText, const std::function<void(const quilvar::LprTabInput&)>& use) const
 {
     const quilvar::LprFileReading file = quilvar::ReadLprFile(lprFile_);
-    const std::string amountText = AmountText();
     const std::string multiplierText = ToStd(multiplier_->currentText());
     const std::string filePath = quilvar::PathText(lprFile_.Path());
     quilvar::LprTabInput input;
@@ -156,11 +156,12 @@ void LprTab::WithInput(const std::function<void(const quilvar::LprTabInput&)>& u
     use(input);
 }
 
-void LprTab::Run()
+void LprTab::Run(const std::string& amountText)
 {
     fixedAt_->setEnabled(fixed_->isChecked());
     quilvar::LprTabView view;
-    WithInput([&](const quilvar::LprTabInput& input) { view = quilvar::LprInterestTabView(input); });
+    WithInput(
+        amountText, [&](const quilvar::LprTabInput& input) { view = quilvar::LprInterestTabView(input); });
 
     interval_->setText(FromStd(view.intervalText));
     emit amountEchoed(FromStd(view.amountEcho));

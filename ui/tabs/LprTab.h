@@ -35,9 +35,10 @@ public:
 private:
     void Build() override;
     void BuildOptions();
-    void Run() override;
+    void Run(const std::string& amountText) override;
     // Reads the tab's inputs and the user's file, and hands them to use.
-    void WithInput(const std::function<void(const quilvar::LprTabInput&)>& use) const;
+    void WithInput(
+        const std::string& amountText, const std::function<void(const quilvar::LprTabInput&)>& use) const;
     QLabel* AddCaption(const char* name, const QString& text, QRect geometry);
     QRadioButton* AddOption(const char* name, const QString& text, QRect geometry);
 

@@ -68,13 +68,18 @@ CalculatorTab::CalculatorTab(const char* objectName, const char* commandName, co
 {
     command_->setObjectName(QString::fromLatin1(commandName));
     command_->setVisible(false);
-    connect(command_, &QPushButton::clicked, this, &CalculatorTab::Recalculate);
+    connect(command_, &QPushButton::clicked, this, qOverload<>(&CalculatorTab::Recalculate));
+}
+
+void CalculatorTab::Recalculate(const std::string& amountText)
+{
+    EnsureBuilt();
+    Run(amountText);
 }
 
 void CalculatorTab::Recalculate()
 {
-    EnsureBuilt();
-    Run();
+    Recalculate(AmountText());
 }
 
 std::string CalculatorTab::AmountText() const

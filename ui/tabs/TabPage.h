@@ -64,8 +64,10 @@ public:
     CalculatorTab(const char* objectName, const char* commandName, const QString& commandCaption,
         const AmountBand& amount, QWidget* parent = nullptr);
 
-    // Builds the page when needed, reads the amount and the page's inputs, calls core once
-    // and shows what it returns.
+    // Builds the page when needed, reads the page's inputs, calls core once with them and the
+    // amount as typed, and shows what it returns.
+    void Recalculate(const std::string& amountText);
+    // The same with the amount the entry holds: the page's own inputs and its command run it.
     void Recalculate();
 
 signals:
@@ -78,7 +80,7 @@ signals:
 
 protected:
     // One run; the page is built.
-    virtual void Run() = 0;
+    virtual void Run(const std::string& amountText) = 0;
     std::string AmountText() const;
     // For the focus chain only.
     QWidget* AmountEntry() const;
