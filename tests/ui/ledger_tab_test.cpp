@@ -418,8 +418,9 @@ private slots:
         Click(tab.window, "LedgerSave");
         const QString saved = fixture.platform.savePath + QStringLiteral(".quilvar.json");
         QVERIFY(QFile::exists(saved));
-        QVERIFY(fixture.platform.suggestedSavePaths.value(0).endsWith(
-            QStringLiteral("还款冲抵-2015-07-01.quilvar.json")));
+        // With no folder noted yet, the dialog starts in the documents folder (or the home folder).
+        QCOMPARE(fixture.platform.suggestedSavePaths.value(0),
+            QDir(DocumentsFolder()).filePath(QStringLiteral("还款冲抵-2015-07-01.quilvar.json")));
         QVERIFY(ReadFile(fixture.SettingsPath("state")).contains("[ledger]"));
 
         // Another case on the tab, then the saved one opened over it.

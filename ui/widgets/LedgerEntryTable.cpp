@@ -34,9 +34,11 @@ public:
         auto* list = new QComboBox(parent);
         for (auto kind : { quilvar::LedgerEntryKind::Advance, quilvar::LedgerEntryKind::Repayment })
             list->addItem(KindText(kind));
-        connect(list, &QComboBox::activated, this, [this, list] {
-            emit const_cast<KindDelegate*>(this)->commitData(list);
-            emit const_cast<KindDelegate*>(this)->closeEditor(list);
+        // Qt makes editors from a const delegate; the delegate's signals are not const.
+        auto* self = const_cast<KindDelegate*>(this);
+        connect(list, &QComboBox::activated, self, [self, list] {
+            emit self->commitData(list);
+            emit self->closeEditor(list);
         });
         return list;
     }
