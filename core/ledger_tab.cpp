@@ -150,14 +150,11 @@ std::string RateRule(const LedgerTabInput& input, const LedgerOptions& options)
 std::string OrderRule(RepaymentOrder order)
 {
     if (order == RepaymentOrder::InterestFirst)
-        return "冲抵顺序：先息后本。依《中华人民共和国民法典》第五百六十一条，债务人的给付不足以清偿全部债务"
-               "的，"
-               "除当事人另有约定外，先抵充利息，再抵充主债务。";
-    return "冲抵顺序：先本后息。依《最高人民法院关于执行程序中计算迟延履行期间的债务利息适用法律若干问题的解"
-           "释》"
-           "第四条，被执行人的财产不足以清偿全部债务的，先清偿生效法律文书确定的金钱债务，再清偿加倍部分债务"
-           "利息；"
-           "当事人另有约定的，从其约定。";
+        return "冲抵顺序：先息后本。依《中华人民共和国民法典》第五百六十一条，"
+               "债务人的给付不足以清偿全部债务的，除当事人另有约定外，先抵充利息，再抵充主债务。";
+    return "冲抵顺序：先本后息。依《最高人民法院关于执行程序中计算迟延履行期间的债务利息适用法律若干问题的"
+           "解释》第四条，被执行人的财产不足以清偿全部债务的，先清偿生效法律文书确定的金钱债务，"
+           "再清偿加倍部分债务利息；当事人另有约定的，从其约定。";
 }
 
 std::string CapRule(const LendingCap& cap, std::span<const LprPublication> added)
@@ -177,11 +174,10 @@ std::string CapRule(const LendingCap& cap, std::span<const LprPublication> added
         + Percent(LendingCapPercent(cap, kLprCapDay, added)) + "。";
 }
 
-constexpr std::string_view kMethodRule = "计算方法：自最早一笔借款之日起按日计算单利，不计复利；借款、还款均"
-                                         "自当日起影响计息本金，计至截止日前一日。"
-                                         "每逢借款、还款之日和截止日，将此前产生的利息四舍五入到分，计入未付"
-                                         "利息；还款按上述顺序冲抵，超过全部欠款的"
-                                         "部分为多还金额，不计利息，抵充此后的借款。";
+constexpr std::string_view kMethodRule
+    = "计算方法：自最早一笔借款之日起按日计算单利，不计复利；借款、还款均自当日起影响计息本金，"
+      "计至截止日前一日。每逢借款、还款之日和截止日，将此前产生的利息四舍五入到分，计入未付利息；"
+      "还款按上述顺序冲抵，超过全部欠款的部分为多还金额，不计利息，抵充此后的借款。";
 
 std::vector<std::string> ExplanationLines(bool offered)
 {
