@@ -147,6 +147,11 @@ void LedgerTab::Build()
         return outcome;
     });
     LayOut();
+    // The keyboard goes through the panel as it reads: the rate's row, the LPR's, the end and
+    // the cap, then the table and its commands, the results and the ledger.
+    SetTabOrder({ rateKind_, rate_, lprTerm_, multiplier_, yearDays_, order_, sheetCommand_, floating_,
+        fixed_, fixedAt_, tier_, end_, cap_, contractDate_, filingDate_, entries_, add_, delete_, sort_,
+        open_, save_, principal_, interest_, total_, credit_, ledger_, memo_ });
 
     connect(entries_, &QTableWidget::itemChanged, this,
         [this](QTableWidgetItem* item) { EntryEdited(item->row(), item->column()); });
