@@ -109,6 +109,8 @@ std::string RollOverText(
     std::string unlisted;
     for (const int year : rollOver->unlistedYears)
         unlisted += (unlisted.empty() ? "" : "、") + std::to_string(year) + "年";
+    if (!rollOver->officialYears.empty())
+        text += "（set未列该年节假日，按国务院公布的安排）";
     if (!unlisted.empty())
         text += "（设置文件未列入" + unlisted + "的节假日，仅按周末计算）";
     return text;

@@ -24,6 +24,7 @@ std::string_view LprTermName(LprTerm term);
 struct LprFileProblem {
     std::string key;
     std::string reason;
+    std::string value {}; // as written after the key
 };
 
 // The benchmark tier the tab offers, in the order of its list.
@@ -40,11 +41,42 @@ enum class LprTierChoice {
 // The list entries: "按LPR期限对应", the five tier names, "按整个期间长度".
 std::string_view LprTierChoiceName(LprTierChoice choice);
 
-// The multipliers the tab's list offers; any other decimal above 0 may be typed.
+// The multipliers the tab's list offers; any other decimal above 0 and up to 100 may be typed.
 inline constexpr std::string_view kLprMultiplierChoices[] = { "1", "1.3", "1.5", "2", "4" };
+inline constexpr long double kLargestLprMultiplier = 100;
 
 // What the memo holds until the first result replaces it.
 std::vector<std::string> LprExplanationLines();
+
+// The legal situations the tab knows, in the order of its list "适用情形".
+enum class LprScenario {
+    General, // the options as chosen
+    // Sales contracts without agreed damages for late payment (法释〔2020〕17号, Art. 18 para. 4):
+    // a breach (the start) from 2019-08-20 takes the one-year LPR of its day, x 1.3 to 1.5;
+    // an earlier one the benchmark rate of each day with the same multiplier.
+    SalesContract,
+    // The ceiling of private lending (2020 provisions, Arts. 25 and 31): 4 x the one-year LPR of
+    // the contract's day for a contract from 2020-08-20; for an older one 24% a year up to
+    // 2020-08-19 and 4 x the one-year LPR of the filing day after (24% throughout when filed
+    // before 2020-08-20).
+    PrivateLending,
+};
+
+// "一般（按所选选项）", "买卖合同逾期付款损失", "民间借贷利率上限".
+std::string_view LprScenarioName(LprScenario scenario);
+
+inline constexpr Date kPrivateLendingRuleDay = MakeDate(2020, 8, 20);
+
+// The options a situation sets, which the tab shows; a situation other than General holds
+// while they stay so (the sales multiplier may go from 1.3 to 1.5).
+struct LprScenarioOptions {
+    LprTerm term = LprTerm::OneYear;
+    std::string multiplierText;
+    std::optional<Date> fixedAt; // empty: floating
+};
+LprScenarioOptions OptionsOfScenario(LprScenario scenario, Date start, Date contract, Date filing);
+// Whether a multiplier typed or chosen keeps the situation.
+bool ScenarioAllowsMultiplier(LprScenario scenario, std::string_view multiplierText);
 
 // What one run of the tab reads from its controls and the user's file.
 struct LprTabInput {
@@ -59,6 +91,8 @@ struct LprTabInput {
     std::span<const LprPublication> added {}; // the publications read from the user's file
     std::span<const LprFileProblem> fileProblems {}; // the entries of that file left out
     std::string_view filePath {}; // the user's file, as the note names it
+    LprScenario scenario = LprScenario::General;
+    Date contractDate {}, filingDate {}; // PrivateLending
 };
 
 // What one run shows. With amountEmpty every other field but the interval is empty: the
@@ -96,6 +130,8 @@ struct LprTabReport {
     std::string method {}; // the method line after "计算方法："
     std::vector<LprPeriodText> periods {}; // one per period of the result
     std::vector<std::string> notes {}; // the data notes that close the memo
+    // The entries of the user's file left out, one line each, which open the memo.
+    std::vector<std::string> fileNotes {};
 };
 
 LprTabReport LprInterestTabReport(const LprTabInput& input);

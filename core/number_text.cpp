@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace quilvar {
 namespace {
@@ -418,6 +421,38 @@ bool TakeFullWidthAsciiForm(std::string_view text, std::size_t at, char& ascii)
 constexpr std::string_view kEndBlanks[] = { " ", "\t", "\r", "\n", "\u3000" };
 constexpr std::string_view kDroppedMarks[] = { ",", "\uFF0C", "\u00A5", "\uFFE5" };
 constexpr std::string_view kYuan = "\u5143";
+constexpr std::string_view kWhole = "\u6574"; // 整, as in 元整
+constexpr std::string_view kRenminbi = "\u4EBA\u6C11\u5E01";
+constexpr std::string_view kTenThousand = "\u4E07"; // 万
+constexpr std::string_view kHundredMillion = "\u4EBF"; // 亿
+
+// "25" and 4 zeros more is "250000"; "1.2" and 8 is "120000000": the point moves right on
+// the digits as written, so nothing passes through binary floating point.
+std::optional<std::string> ScaledUp(std::string_view number, std::size_t zeros)
+{
+    std::string sign;
+    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
+        sign = number.front() == '-' ? "-" : "";
+        number.remove_prefix(1);
+    }
+    const std::size_t point = number.find('.');
+    std::string whole(number.substr(0, point));
+    std::string fraction(point == std::string_view::npos ? std::string_view() : number.substr(point + 1));
+    if ((whole.empty() && fraction.empty()) || fraction.find('.') != std::string::npos)
+        return std::nullopt;
+    for (const char c : whole + fraction) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    fraction.resize(std::max(fraction.size(), zeros), '0');
+    whole += fraction.substr(0, zeros);
+    fraction.erase(0, zeros);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    const std::size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? "0" : whole.substr(first);
+    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+}
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -458,8 +493,20 @@ std::string AsciiAmountCharacters(std::string_view text)
 std::string CleanPastedAmount(std::string_view text)
 {
     std::string_view kept = TrimBlanks(text);
+    if (kept.starts_with(kRenminbi))
+        kept = TrimBlanks(kept.substr(kRenminbi.size()));
+    if (kept.ends_with(kWhole) && kept.substr(0, kept.size() - kWhole.size()).ends_with(kYuan))
+        kept = kept.substr(0, kept.size() - kWhole.size());
     if (kept.ends_with(kYuan))
         kept = TrimBlanks(kept.substr(0, kept.size() - kYuan.size()));
+    std::size_t zeros = 0;
+    for (const auto& [unit, count] : { std::pair { kTenThousand, 4 }, std::pair { kHundredMillion, 8 } }) {
+        if (kept.ends_with(unit)) {
+            kept = TrimBlanks(kept.substr(0, kept.size() - unit.size()));
+            zeros = static_cast<std::size_t>(count);
+            break;
+        }
+    }
     std::string cleaned;
     cleaned.reserve(kept.size());
     for (std::size_t at = 0; at < kept.size();) {
@@ -474,7 +521,22 @@ std::string CleanPastedAmount(std::string_view text)
         if (!dropped)
             cleaned += kept[at++];
     }
-    return AsciiAmountCharacters(cleaned);
+    cleaned = AsciiAmountCharacters(cleaned);
+    if (zeros == 0)
+        return cleaned;
+    // A unit after something that is no plain number is left as it was written.
+    const std::optional<std::string> scaled = ScaledUp(cleaned, zeros);
+    return scaled ? *scaled : cleaned + std::string(zeros == 4 ? kTenThousand : kHundredMillion);
+}
+
+std::string PastedAmountRefusal(std::string_view cleaned, std::size_t longest)
+{
+    const std::optional<double> amount = ReadDecimal(cleaned);
+    if (amount && *amount < 0)
+        return "粘贴的金额为负数（" + std::string(cleaned) + "），未填入";
+    if (cleaned.size() > longest)
+        return "粘贴的金额超过" + std::to_string(longest) + "位（" + std::string(cleaned) + "），未填入";
+    return {};
 }
 
 } // namespace quilvar

@@ -54,10 +54,17 @@ std::string FormatFixed2(long double value);
 // and the full-width point ． become their ASCII forms; nothing else changes.
 std::string AsciiAmountCharacters(std::string_view text);
 
-// An amount as people paste it: besides the above, thousands separators (, and ，), the
-// marks ¥ and ￥ and a trailing 元 go, and so do blanks (the ideographic one too), tabs and
-// line breaks at either end. What is left is read as any typed amount is.
+// An amount as people paste it from a judgment, a contract or a spreadsheet: besides the
+// above, thousands separators (, and ，), the marks ¥ and ￥, a leading 人民币 and a trailing
+// 元 or 元整 go, and so do blanks (the ideographic one too), tabs and line breaks at either
+// end; a number followed by 万 or 亿 is written out in yuan ("25万" is "250000", "1.2亿"
+// "120000000"). What is left is read as any typed amount is.
 std::string CleanPastedAmount(std::string_view text);
+
+// Why a paste, cleaned, is not put into an amount entry that takes at most `longest`
+// characters: a negative amount, or one too long to fit whole (the entry would cut it to
+// another figure). Empty when it may go in.
+std::string PastedAmountRefusal(std::string_view cleaned, std::size_t longest);
 
 // Shortest text with at most 15 significant digits; fixed notation for
 // 0.0001 <= |value| < 1e15, otherwise "1.75E-6" style.

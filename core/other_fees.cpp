@@ -26,6 +26,7 @@ struct OtherFeeKind {
     int highest;
     AmountFee onAmount;
     std::string_view amountStandard;
+    int number;
 };
 
 constexpr FeeGroup kCase = FeeGroup::CaseAcceptance;
@@ -33,23 +34,24 @@ constexpr FeeGroup kApplication = FeeGroup::Application;
 
 // clang-format off
 constexpr OtherFeeKind kOtherFeeKinds[] = {
-    // group        article                    name                                   yuan a case  on the amount        its standard
-    { kCase,        "第十三条第（二）项第3目", "其他非财产案件",                        50,    100, nullptr,              "" },
-    { kCase,        "第十三条第（三）项",      "知识产权案件（无争议金额）",           500,   1000, nullptr,              "" },
-    { kCase,        "第十三条第（三）项",      "知识产权案件（有争议金额）",             0,      0, ComputePropertyFee,   "按财产案件标准" },
-    { kCase,        "第十三条第（四）项",      "劳动争议案件",                          10,     10, nullptr,              "" },
-    { kCase,        "第十三条第（五）项第1目", "商标、专利、海事行政案件",             100,    100, nullptr,              "" },
-    { kCase,        "第十三条第（五）项第2目", "其他行政案件",                          50,     50, nullptr,              "" },
-    { kCase,        "第十三条第（六）项",      "管辖权异议不成立",                      50,    100, nullptr,              "" },
-    { kApplication, "第十四条第（一）项第1目", "申请执行（无执行金额）",                50,    500, nullptr,              "" },
-    { kApplication, "第十四条第（四）项",      "申请公示催告",                         100,    100, nullptr,              "" },
-    { kApplication, "第十四条第（五）项",      "申请撤销仲裁裁决或认定仲裁协议效力",   400,    400, nullptr,              "" },
-    { kApplication, "第十四条第（六）项",      "破产案件",                               0,      0, ComputeBankruptcyFee, "破产财产总额按财产案件标准减半，最高300000元" },
-    { kApplication, "第十四条第（七）项第1目", "申请设立海事赔偿责任限制基金",        1000,  10000, nullptr,              "" },
-    { kApplication, "第十四条第（七）项第2目", "申请海事强制令",                      1000,   5000, nullptr,              "" },
-    { kApplication, "第十四条第（七）项第3目", "申请船舶优先权催告",                  1000,   5000, nullptr,              "" },
-    { kApplication, "第十四条第（七）项第4目", "申请海事债权登记",                    1000,   1000, nullptr,              "" },
-    { kApplication, "第十四条第（七）项第5目", "申请共同海损理算",                    1000,   1000, nullptr,              "" },
+    // group        article                    name                                   yuan a case  on the amount        its standard, number
+    { kCase,        "第十三条第（二）项第3目", "其他非财产案件",                        50,    100, nullptr,              "", 1 },
+    { kCase,        "第十三条第（三）项",      "知识产权案件（无争议金额）",           500,   1000, nullptr,              "", 2 },
+    { kCase,        "第十三条第（三）项",      "知识产权案件（有争议金额）",             0,      0, ComputePropertyFee,   "按财产案件标准", 3 },
+    { kCase,        "第十三条第（四）项",      "劳动争议案件",                          10,     10, nullptr,              "", 4 },
+    { kCase,        "第十三条第（五）项第1目", "商标、专利、海事行政案件",             100,    100, nullptr,              "", 5 },
+    { kCase,        "第十三条第（五）项第2目", "其他行政案件",                          50,     50, nullptr,              "", 6 },
+    { kCase,        "第十三条第（六）项",      "管辖权异议不成立",                      50,    100, nullptr,              "", 7 },
+    { kApplication, "第十四条第（一）项第1目", "申请执行（无执行金额）",                50,    500, nullptr,              "", 8 },
+    { kApplication, "第十四条第（一）项第3目", "未参加登记的权利人起诉",                 0,      0, ComputeExecutionFee,  "按申请执行的标准，不再交纳案件受理费", 17 },
+    { kApplication, "第十四条第（四）项",      "申请公示催告",                         100,    100, nullptr,              "", 9 },
+    { kApplication, "第十四条第（五）项",      "申请撤销仲裁裁决或认定仲裁协议效力",   400,    400, nullptr,              "", 10 },
+    { kApplication, "第十四条第（六）项",      "破产案件",                               0,      0, ComputeBankruptcyFee, "破产财产总额按财产案件标准减半，最高300000元", 11 },
+    { kApplication, "第十四条第（七）项第1目", "申请设立海事赔偿责任限制基金",        1000,  10000, nullptr,              "", 12 },
+    { kApplication, "第十四条第（七）项第2目", "申请海事强制令",                      1000,   5000, nullptr,              "", 13 },
+    { kApplication, "第十四条第（七）项第3目", "申请船舶优先权催告",                  1000,   5000, nullptr,              "", 14 },
+    { kApplication, "第十四条第（七）项第4目", "申请海事债权登记",                    1000,   1000, nullptr,              "", 15 },
+    { kApplication, "第十四条第（七）项第5目", "申请共同海损理算",                    1000,   1000, nullptr,              "", 16 },
 };
 // clang-format on
 
@@ -61,7 +63,10 @@ constexpr std::string_view kRules[] = {
     "被告的反诉、有独立请求权的第三人的请求与本诉合并审理的，其案件受理费分别减半交纳（第十八条）。",
 };
 
-constexpr std::string_view kRangeNote = "标准为幅度的，按当地在幅度内定的数额交纳，本表不列金额。";
+// Art. 13's last paragraph gives the ranges of its items 2, 3 and 6 to the provinces.
+constexpr std::string_view kRangeNote = "标准为幅度的，本表不列金额：第十三条第（二）项、第（三）项、第（六）"
+                                        "项的幅度内，由省、自治区、直辖市人民政府"
+                                        "制定具体交纳标准；其他幅度内的数额由人民法院确定。";
 constexpr std::string_view kNoAmountNote = "在标的金额栏输入金额，即列出按金额交纳的收费。";
 
 std::string PerCaseStandard(const OtherFeeKind& kind)
@@ -75,6 +80,7 @@ std::string PerCaseStandard(const OtherFeeKind& kind)
 OtherFeeRow RowOf(const OtherFeeKind& kind, std::optional<double> amount)
 {
     OtherFeeRow row { kind.group, kind.article, kind.name };
+    row.number = kind.number;
     if (kind.onAmount) {
         row.standard = kind.amountStandard;
         row.followsAmount = true;

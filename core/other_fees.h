@@ -32,6 +32,9 @@ struct OtherFeeRow {
     // "0.00" for a fixed fee, or one on the amount when an amount was read; empty for a
     // range, whose figure the local standard fixes, and for a fee on a missing amount.
     std::string fee {};
+    // A number of the kind's own, which the dialog names its row by: rows added later take
+    // new numbers, so that a row keeps its name wherever the regulation's order puts it.
+    int number = 0;
 };
 
 struct OtherFees {

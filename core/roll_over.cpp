@@ -2,17 +2,63 @@
 #include "core/roll_over.h"
 
 #include "core/day_kinds.h"
+#include "core/holidays.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 
 namespace quilvar {
+namespace {
+
+// Which days are off, year by year: as the file lists them, or for a year it does not list,
+// as the official notices have it where the program holds them.
+class DaysOff {
+public:
+    DaysOff(std::span<const std::string> daysOff, std::span<const std::string> workingDays)
+        : offList_(daysOff)
+        , workList_(workingDays)
+        , listedYears_(offList_.Years())
+        , official_(OfficialDays())
+    {
+    }
+
+    bool Listed(int year) const { return std::ranges::binary_search(listedYears_, year); }
+
+    bool HeldOfficially(int year) const
+    {
+        const auto off = [](const OfficialDay& day) { return day.kind == OfficialDayKind::Off; };
+        const auto first = std::ranges::find_if(official_, off);
+        const auto last = std::ranges::find_if(official_ | std::views::reverse, off);
+        return first != official_.end() && year >= YearOf(first->date) && year <= YearOf(last->date);
+    }
+
+    bool IsOff(Date date) const
+    {
+        const int year = YearOf(date);
+        if (Listed(year) || !HeldOfficially(year))
+            return IsDayOff(date, offList_, workList_);
+        // The notices name every day off and every weekend day made a working day.
+        const auto day = std::ranges::lower_bound(official_, date, std::ranges::less {}, &OfficialDay::date);
+        if (day != official_.end() && day->date == date)
+            return day->kind == OfficialDayKind::Off;
+        return IsDayOff(date, noDays_, noDays_);
+    }
+
+private:
+    DateList offList_, workList_;
+    std::vector<int> listedYears_;
+    std::span<const OfficialDay> official_;
+    DateList noDays_ { {} };
+};
+
+} // namespace
 
 std::optional<RollOver> FindRollOver(
     Date deadline, std::span<const std::string> daysOff, std::span<const std::string> workingDays)
 {
-    const DateList offList(daysOff), workList(workingDays);
-    if (!IsDayOff(deadline, offList, workList))
+    const DaysOff days(daysOff, workingDays);
+    if (!days.IsOff(deadline))
         return std::nullopt;
     const auto last = std::chrono::sys_days { kLatestControlDate };
     auto day = std::chrono::sys_days { deadline };
@@ -20,13 +66,13 @@ std::optional<RollOver> FindRollOver(
         if (day >= last)
             return std::nullopt;
         day += std::chrono::days { 1 };
-    } while (IsDayOff(Date { day }, offList, workList));
+    } while (days.IsOff(Date { day }));
 
-    RollOver rollOver { Date { day }, {} };
-    const std::vector<int> listedYears = offList.Years();
+    RollOver rollOver { Date { day }, {}, {} };
     for (int year = YearOf(deadline); year <= YearOf(rollOver.workingDay); ++year) {
-        if (!std::binary_search(listedYears.begin(), listedYears.end(), year))
-            rollOver.unlistedYears.push_back(year);
+        if (days.Listed(year))
+            continue;
+        (days.HeldOfficially(year) ? rollOver.officialYears : rollOver.unlistedYears).push_back(year);
     }
     return rollOver;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // The working day that the law moves a deadline on a day off to.
 //
-// Which days are off comes from the settings file's lists (core/day_kinds.h); a year whose
-// days off [holiday] does not list at all is counted by its weekends alone, and the
-// roll-over names such years so that the reader knows the answer may be early.
+// Which days are off comes from the settings file's lists (core/day_kinds.h). A year whose
+// days off [holiday] does not list at all is judged by the State Council's notices when
+// the program holds that year's (core/holidays.h), else by its weekends alone; the
+// roll-over names such years so that the reader knows where the answer comes from.
 #pragma once
 
 #include "core/calendar.h"
@@ -17,7 +18,10 @@ namespace quilvar {
 
 struct RollOver {
     Date workingDay; // the first working day after the deadline
-    std::vector<int> unlistedYears; // from the deadline's year to the working day's, in order
+    // From the deadline's year to the working day's, in order: the years the file does not
+    // list, judged by the official notices, and those judged by their weekends alone.
+    std::vector<int> officialYears;
+    std::vector<int> unlistedYears;
 };
 
 // Nothing when the deadline is a working day, and when no working day follows before the

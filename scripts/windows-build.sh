@@ -27,9 +27,12 @@ QUILVAR_SETUP_EXTRA="${packages[*]}" bash scripts/setup.sh
 
 jobs=${QUILVAR_JOBS:-$(nproc)}
 screenshot=${QUILVAR_WINDOWS_SCREENSHOT:+$(realpath -m "$QUILVAR_WINDOWS_SCREENSHOT")}
-qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev)
+# The machine's own Qt: with other architectures' Qt installed beside it (the arm64 build),
+# an unqualified query would answer once for each.
+host_qt="qt6-base-dev:$(dpkg --print-architecture)"
+qt_version=$(dpkg-query -W -f='${source:Upstream-Version}' "$host_qt")
 qt_version=${qt_version%%+*}
-qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+qt_source_version=$(dpkg-query -W -f='${source:Version}' "$host_qt")
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quilvar
 qt=$(realpath -m "${QUILVAR_QT_MINGW_DIR:-$cache/qt6-mingw-$qt_version}")
 

@@ -377,6 +377,10 @@ std::optional<std::string> LprEntryProblem(
         return "不是真实的日期";
     if (publication.date < kFirstLprDay)
         return "早于2019年8月20日，此前适用贷款基准利率";
+    // The file only adds what was published after the program: a published rate is never
+    // replaced from it.
+    if (publication.date <= BuiltInLprTable().back().date)
+        return "早于或等于内置数据的最后一期";
 
     const auto comma = value.find(',');
     const std::optional<long double> oneYear
@@ -409,7 +413,7 @@ LprFileReading ReadLprFileEntries(std::span<const std::pair<std::string, std::st
     for (const auto& [key, value] : entries) {
         LprPublication publication { {}, 0, 0 };
         if (auto problem = LprEntryProblem(key, value, publication))
-            reading.problems.push_back({ key, std::move(*problem) });
+            reading.problems.push_back({ key, std::move(*problem), value });
         else
             reading.publications.push_back(publication);
     }

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "ui/widgets/ClickableLabel.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/InputHint.h"
 #include "ui/widgets/PlainFocusLineEdit.h"
 #include "ui/widgets/Text.h"
 
@@ -41,7 +42,9 @@ AmountBand::AmountBand(QRect geometry, QWidget* window)
     entry_->setFont(SongFont(17, true));
     entry_->setGeometry(82, 5, 150, 28);
     entry_->setAccessibleName(QStringLiteral("标的金额"));
+    hint_ = new InputHint(entry_);
     connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        hint_->Hide();
         if (!dropping_)
             emit changed(text);
     });
@@ -134,7 +137,18 @@ bool AmountBand::eventFilter(QObject* watched, QEvent* event)
 
 void AmountBand::Paste(const QString& text)
 {
-    entry_->insert(FromStd(quilvar::CleanPastedAmount(ToStd(text))));
+    const QString cleaned = FromStd(quilvar::CleanPastedAmount(ToStd(text)));
+    // What the entry would hold, the paste in place of the selection.
+    QString result = entry_->text();
+    const int at = entry_->hasSelectedText() ? entry_->selectionStart() : entry_->cursorPosition();
+    result.replace(at, entry_->hasSelectedText() ? entry_->selectedText().size() : 0, cleaned);
+    const std::string refusal
+        = quilvar::PastedAmountRefusal(ToStd(result), static_cast<std::size_t>(entry_->maxLength()));
+    if (!refusal.empty()) {
+        hint_->Show(FromStd(refusal));
+        return;
+    }
+    entry_->insert(cleaned);
 }
 
 QWidget* AmountBand::Entry() const

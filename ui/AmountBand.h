@@ -8,9 +8,10 @@
 // word and without announcing the change: the tab that refused it has already shown the
 // empty amount.
 //
-// Full-width digits and points become ASCII as they are typed; a pasted amount also loses
-// thousands separators, the yen marks, a trailing 元 and the blanks at its ends, before
-// the entry's length limit applies. Typed ASCII reaches the entry untouched.
+// Full-width digits and points become ASCII as they are typed; a pasted amount is cleaned
+// as CleanPastedAmount says (separators, marks, 元, 万 and 亿) before the entry's length
+// limit applies, and one that would go in negative or cut short is refused with a hint
+// under the entry instead. Typed ASCII reaches the entry untouched.
 #pragma once
 
 #include <QRect>
@@ -18,6 +19,7 @@
 #include <string>
 
 class ClickableLabel;
+class InputHint;
 class PlainFocusLineEdit;
 class QFrame;
 class QLabel;
@@ -53,6 +55,7 @@ private:
     void Paste(const QString& text);
 
     bool dropping_ = false;
+    InputHint* hint_ = nullptr;
     QFrame* band_ = nullptr;
     QLabel* caption_ = nullptr;
     PlainFocusLineEdit* entry_ = nullptr;

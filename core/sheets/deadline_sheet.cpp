@@ -10,10 +10,15 @@ namespace quilvar {
 
 using namespace sheets;
 
-SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, std::span<const std::string> daysOff,
-    std::span<const std::string> workingDays, Date madeOn)
+SheetOutcome DeadlineSheet(Date start, std::string_view dayCountText, Date deadlineShown,
+    std::span<const std::string> daysOff, std::span<const std::string> workingDays, Date madeOn)
 {
     const DeadlineView view = DeadlineTabView(start, dayCountText, daysOff, workingDays);
+    // A count that counts back gives a deadline before the start too; a picked one it is not.
+    const bool countGivesShown
+        = view.outcome == DayCountOutcome::Computed && view.deadline.date == deadlineShown;
+    if (deadlineShown < start && !countGivesShown)
+        return Refused(std::string(kDeadlineBeforeStartText));
     switch (view.outcome) {
     case DayCountOutcome::Empty:
         return Refused("请先输入间隔总天数。");

@@ -55,11 +55,13 @@ SheetOutcome FeeAllocationSheet(const FeeAllocationSheetInput& input, Date madeO
     std::vector<std::string> shown;
     for (std::size_t row = 0; row < used; ++row) {
         shown.push_back(shares[row]);
-        table.rows.push_back({ "第" + std::to_string(row + 1) + "项", Trimmed(input.rowTexts[row]),
+        // Every amount of the column to the fen, whether typed ("100000") or written by the
+        // dialog as a remainder ("150000.00").
+        table.rows.push_back({ "第" + std::to_string(row + 1) + "项", FormatFixed2(portions[row]),
             FormatFixed2(static_cast<long double>(portions[row]) / amount * 100) + "%", shares[row] });
     }
     const std::optional<long long> sum = FenSum(shares);
-    table.rows.push_back({ "合计", Trimmed(input.amountText), "", sum ? FenText(*sum) : "" });
+    table.rows.push_back({ "合计", FormatFixed2(amount), "", sum ? FenText(*sum) : "" });
     working.table = std::move(table);
     working.notes.push_back(summary);
     return Made(std::move(sheet));

@@ -22,6 +22,7 @@ SheetOutcome LprInterestSheet(const LprTabInput& input, Date madeOn)
     SheetSection& basics = AddSection(sheet, "基本情况");
     for (const LprMemoItem& item : report.inputs)
         basics.fields.push_back({ item.label, Trimmed(item.value) });
+    basics.paragraphs = report.fileNotes;
 
     SheetSection& method = AddSection(sheet, "计算方法");
     method.paragraphs.push_back(report.method);

@@ -43,6 +43,21 @@ TEST(LprInterestSheet, EveryPeriodAsTheMemoShowsIt)
             "数据说明：LPR数据截至2026年11月20日公布的一期（程序内置）。" }));
 }
 
+TEST(LprInterestSheet, SaysWhichEntriesOfTheFileWereLeftOut)
+{
+    const LprFileProblem problems[] = { { "20190820", "早于或等于内置数据的最后一期", "9.99,9.99" } };
+    const LprTabInput input { .amountText = "100000",
+        .multiplierText = "1",
+        .start = MakeDate(2019, 8, 20),
+        .end = MakeDate(2019, 9, 20),
+        .fileProblems = problems,
+        .filePath = "lpr" };
+    const CalculationSheet sheet = SheetOf(LprInterestSheet(input, kMadeOn));
+    EXPECT_EQ(Section(sheet, "基本情况").paragraphs,
+        Texts { "文件lpr中的“20190820=9.99,9.99”一项早于或等于内置数据的最后一期，未采用。" });
+    EXPECT_EQ(Field(Section(sheet, "计算结果"), "计算结果（元）"), "360.96");
+}
+
 TEST(LprInterestSheet, ManyPeriodsAddUpWithoutAnEquation)
 {
     const LprTabInput input { .amountText = "1000000",

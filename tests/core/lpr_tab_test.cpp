@@ -150,10 +150,10 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
 {
     const LprPublication added[] = {
         { MakeDate(2026, 12, 21), 2.90L, 3.40L },
-        { MakeDate(2026, 11, 20), 3.10L, 3.60L },
+        { MakeDate(2027, 1, 20), 2.85L, 3.35L },
     };
-    const LprFileProblem problems[]
-        = { { "20260230", "不是真实的日期" }, { "2027", "日期应为8位数字（年月日），如20261221" } };
+    const LprFileProblem problems[] = { { "20260230", "不是真实的日期", "3.00,3.50" },
+        { "2027", "日期应为8位数字（年月日），如20261221", "3,3.5" } };
     const std::string path = "/home/judge/.config/quilvar/lpr";
     const std::string howToAdd = "如已有新的公布，请在文件" + path
         + "的[lpr]节中逐期添加，每期一行，写作“公布日期=一年期,五年期以上”，如“20261221=3.00,3.50”。";
@@ -175,11 +175,9 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
         { "fixed late", MakeDate(2026, 12, 1), MakeDate(2027, 1, 1), false,
             { "数据说明：LPR数据截至2026年11月20日公布的一期（程序内置）。",
                 "固定利率的日期在最新一期公布一个月以后，按该期利率计算；" + howToAdd } },
-        { "with the file, within a month of its latest", MakeDate(2027, 1, 21), {}, true,
-            { "数据说明：LPR数据截至2026年12月21日公布的一期（程序内置至2026年11月20日，另从文件" + path
-                    + "读入2期，其中1期替换同日的内置数据）。",
-                "文件" + path + "中的“20260230”一项未采用：不是真实的日期。",
-                "文件" + path + "中的“2027”一项未采用：日期应为8位数字（年月日），如20261221。" } },
+        { "with the file, within a month of its latest", MakeDate(2027, 2, 20), {}, true,
+            { "数据说明：LPR数据截至2027年1月20日公布的一期（程序内置至2026年11月20日，另从文件" + path
+                + "读入2期）。" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +196,11 @@ TEST(LprTabView, DataNoteNamesTheFileItsAdditionsAndItsBadEntries)
         EXPECT_EQ(
             Lines(view.memoLines.end() - static_cast<std::ptrdiff_t>(c.note.size()), view.memoLines.end()),
             c.note);
+        // The file's entries left out open the memo.
+        const Lines fileNotes = { "文件" + path + "中的“20260230=3.00,3.50”一项不是真实的日期，未采用。",
+            "文件" + path + "中的“2027=3,3.5”一项日期应为8位数字（年月日），如20261221，未采用。" };
+        EXPECT_EQ(Lines(view.memoLines.begin(), view.memoLines.begin() + (c.withFile ? 2 : 0)),
+            c.withFile ? fileNotes : Lines {});
     }
 }
 
@@ -230,6 +233,11 @@ TEST(LprTabView, BadInputStopsWithOneLineAndNoTotal)
             { .amountEcho = "一百元",
                 .intervalText = "间隔：1年0个月0天，计息365天",
                 .memoLines = { "倍数应为大于0的数" } } },
+        { "a multiplier above 100",
+            { .amountText = "100", .multiplierText = "１０１", .start = start, .end = end },
+            { .amountEcho = "一百元",
+                .intervalText = "间隔：1年0个月0天，计息365天",
+                .memoLines = { "倍数不应大于100" } } },
         { "start after end", { .amountText = "100", .multiplierText = "1", .start = end, .end = start },
             { .amountEcho = "一百元",
                 .intervalText = "日期选择有误",
@@ -263,6 +271,110 @@ TEST(LprTabView, BadInputStopsWithOneLineAndNoTotal)
         // The line that says what is wrong is the memo's only one.
         EXPECT_EQ(view.problem, c.expected.memoLines.empty() ? "" : c.expected.memoLines.front());
     }
+}
+
+TEST(LprTabView, LegalSituations)
+{
+    const struct {
+        const char* name;
+        LprScenario scenario;
+        Date start, end;
+        const char* multiplier;
+        Date contract, filing;
+        const char* total;
+        Lines rates; // each period's rate as the memo names it
+    } cases[] = {
+        { "sales, breach after 2019-08-20: the LPR of the breach day, fixed", LprScenario::SalesContract,
+            MakeDate(2022, 1, 1), MakeDate(2024, 1, 1), "1.5", {}, {}, "11400.00",
+            { "违约时一年期LPR 3.8%×1.5=5.7%" } },
+        { "sales, breach before 2019-08-20: the benchmark rate of each day", LprScenario::SalesContract,
+            MakeDate(2019, 1, 1), MakeDate(2020, 1, 1), "1.3", {}, {}, "5655.00",
+            { "基准利率4.35%×1.3=5.655%", "基准利率4.35%×1.3=5.655%" } },
+        { "private lending, contract from 2020-08-20: 4 x the LPR of the contract day",
+            LprScenario::PrivateLending, MakeDate(2021, 1, 1), MakeDate(2022, 1, 1), "4",
+            MakeDate(2021, 1, 1), MakeDate(2022, 7, 1), "15400.00", { "合同成立时一年期LPR 3.85%×4=15.4%" } },
+        { "private lending, older contract filed after: from 2020-08-20 the LPR of the filing day",
+            LprScenario::PrivateLending, MakeDate(2020, 8, 20), MakeDate(2021, 3, 1), "4",
+            MakeDate(2018, 6, 1), MakeDate(2021, 3, 1), "8143.01", { "起诉时一年期LPR 3.85%×4=15.4%" } },
+        { "private lending, older contract filed after, across 2020-08-20", LprScenario::PrivateLending,
+            MakeDate(2020, 1, 1), MakeDate(2021, 3, 1), "4", MakeDate(2018, 6, 1), MakeDate(2021, 3, 1),
+            "23397.81", { "年利率24%（2020年8月19日以前）", "起诉时一年期LPR 3.85%×4=15.4%" } },
+        { "private lending, filed before 2020-08-20: 24% throughout", LprScenario::PrivateLending,
+            MakeDate(2019, 1, 1), MakeDate(2020, 1, 1), "4", MakeDate(2018, 6, 1), MakeDate(2020, 3, 1),
+            "24000.00", { "年利率24%" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LprTabInput input { .amountText = "100000",
+            .multiplierText = c.multiplier,
+            .start = c.start,
+            .end = c.end,
+            .filePath = "lpr",
+            .scenario = c.scenario,
+            .contractDate = c.contract,
+            .filingDate = c.filing };
+        const LprTabReport report = LprInterestTabReport(input);
+        EXPECT_EQ(report.view.totalText, c.total);
+        Lines rates;
+        for (const LprPeriodText& period : report.periods)
+            rates.push_back(period.rate);
+        EXPECT_EQ(rates, c.rates);
+        // The memo names the situation and its articles.
+        EXPECT_EQ(LinesStarting(report.view.memoLines, "适用情形：").size(), 1u);
+        const std::string method = LinesStarting(report.view.memoLines, "计算方法：").at(0);
+        EXPECT_NE(method.find(
+                      c.scenario == LprScenario::SalesContract ? "第十八条第四款" : "第二十五条、第三十一条"),
+            std::string::npos);
+    }
+    // The same sales figures floating, as the general situation gives them.
+    EXPECT_EQ(LprInterestTabView({ .amountText = "100000",
+                                     .multiplierText = "1.5",
+                                     .start = MakeDate(2022, 1, 1),
+                                     .end = MakeDate(2024, 1, 1),
+                                     .filePath = "lpr" })
+                  .totalText,
+        "10870.89");
+    EXPECT_EQ(LprInterestTabView({ .amountText = "100000",
+                                     .multiplierText = "4",
+                                     .start = MakeDate(2020, 1, 1),
+                                     .end = MakeDate(2021, 1, 1),
+                                     .filePath = "lpr",
+                                     .scenario = LprScenario::PrivateLending,
+                                     .contractDate = MakeDate(2020, 1, 1),
+                                     .filingDate = MakeDate(2019, 12, 31) })
+                  .problem,
+        "起诉日期不能早于合同成立日期");
+}
+
+TEST(LprTabView, FullWidthMultiplierReadsAsTyped)
+{
+    const LprTabView view = LprInterestTabView({ .amountText = "100000",
+        .multiplierText = "１．５",
+        .start = MakeDate(2022, 1, 1),
+        .end = MakeDate(2024, 1, 1),
+        .filePath = "lpr" });
+    EXPECT_EQ(view.totalText, "10870.89");
+}
+
+TEST(LprTabView, TheOptionsASituationSets)
+{
+    const Date start = MakeDate(2022, 1, 1);
+    const LprScenarioOptions sales = OptionsOfScenario(LprScenario::SalesContract, start, {}, {});
+    EXPECT_EQ(sales.multiplierText, "1.3");
+    EXPECT_EQ(sales.fixedAt, start);
+    EXPECT_FALSE(OptionsOfScenario(LprScenario::SalesContract, MakeDate(2019, 1, 1), {}, {}).fixedAt);
+    EXPECT_EQ(
+        OptionsOfScenario(LprScenario::PrivateLending, start, MakeDate(2018, 6, 1), MakeDate(2021, 3, 1))
+            .fixedAt,
+        MakeDate(2021, 3, 1));
+    EXPECT_EQ(
+        OptionsOfScenario(LprScenario::PrivateLending, start, MakeDate(2021, 1, 1), MakeDate(2022, 7, 1))
+            .fixedAt,
+        MakeDate(2021, 1, 1));
+    EXPECT_TRUE(ScenarioAllowsMultiplier(LprScenario::SalesContract, "1.5"));
+    EXPECT_FALSE(ScenarioAllowsMultiplier(LprScenario::SalesContract, "1.6"));
+    EXPECT_FALSE(ScenarioAllowsMultiplier(LprScenario::PrivateLending, "3"));
+    EXPECT_TRUE(ScenarioAllowsMultiplier(LprScenario::General, "7"));
 }
 
 } // namespace

@@ -308,6 +308,17 @@ TEST(AmountText, FullWidthFormsAndPastedDecorationsBecomeAPlainAmount)
         { "letters stay", "12ab", "12ab", "12ab" },
         { "other full-width forms stay", "１２Ａ", "12Ａ", "12Ａ" },
         { "nothing", "", "", "" },
+        { "人民币 and 元", "人民币250,000元", "人民币250,000元", "250000" },
+        { "元整", "250,000.00元整", "250,000.00元整", "250000.00" },
+        { "万元", "25万元", "25万元", "250000" },
+        { "亿", "1.2亿", "1.2亿", "120000000" },
+        { "万 with a fraction", "3.25万", "3.25万", "32500" },
+        { "万 of a fraction", "0.00005万", "0.00005万", "0.5" },
+        { "full-width digits before 万", "１２万", "12万", "120000" },
+        { "a negative 万", "-1.5万", "-1.5万", "-15000" },
+        { "万 after no number stays", "ab万", "ab万", "ab万" },
+        { "整 alone stays", "250000整", "250000整", "250000整" },
+        { "a negative amount", "-5,000", "-5,000", "-5000" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,6 +326,16 @@ TEST(AmountText, FullWidthFormsAndPastedDecorationsBecomeAPlainAmount)
         EXPECT_EQ(CleanPastedAmount(c.text), c.pasted);
     }
     EXPECT_EQ(ParseDecimal(CleanPastedAmount("￥1,234,567.89元")), 1234567.89);
+}
+
+TEST(AmountText, APasteThatWouldChangeItsFigureIsRefused)
+{
+    EXPECT_EQ(PastedAmountRefusal("250000", 11), "");
+    EXPECT_EQ(PastedAmountRefusal("12345678901", 11), "");
+    EXPECT_EQ(PastedAmountRefusal("-5000", 11), "粘贴的金额为负数（-5000），未填入");
+    EXPECT_EQ(PastedAmountRefusal("123456789012", 11), "粘贴的金额超过11位（123456789012），未填入");
+    // Text that is no amount goes in as typed text does, for the tab to judge.
+    EXPECT_EQ(PastedAmountRefusal("12ab", 11), "");
 }
 
 } // namespace

@@ -29,6 +29,7 @@ const OtherFeeRow& RowNamed(const OtherFees& fees, std::string_view name)
 constexpr std::string_view kIntellectualProperty = "知识产权案件（有争议金额）";
 constexpr std::string_view kBankruptcy = "破产案件";
 constexpr std::string_view kLabour = "劳动争议案件";
+constexpr std::string_view kUnregistered = "未参加登记的权利人起诉";
 
 // Both fees on the amount, at 100 yuan either side of every property-case band bound: the
 // intellectual-property fee is the property-case fee, the bankruptcy fee half of it.
@@ -106,6 +107,7 @@ constexpr ExpectedRow kRowsWithoutAmount[] = {
     { "第十三条第（五）项第2目", "其他行政案件", "每件50元", "50.00" },
     { "第十三条第（六）项", "管辖权异议不成立", "每件50～100元", "" },
     { "第十四条第（一）项第1目", "申请执行（无执行金额）", "每件50～500元", "" },
+    { "第十四条第（一）项第3目", "未参加登记的权利人起诉", "按申请执行的标准，不再交纳案件受理费", "" },
     { "第十四条第（四）项", "申请公示催告", "每件100元", "100.00" },
     { "第十四条第（五）项", "申请撤销仲裁裁决或认定仲裁协议效力", "每件400元", "400.00" },
     { "第十四条第（六）项", "破产案件", "破产财产总额按财产案件标准减半，最高300000元", "" },
@@ -116,7 +118,8 @@ constexpr ExpectedRow kRowsWithoutAmount[] = {
     { "第十四条第（七）项第5目", "申请共同海损理算", "每件1000元", "1000.00" },
 };
 
-void ExpectRows(const OtherFees& fees, std::string_view ipFee, std::string_view bankruptcyFee)
+void ExpectRows(const OtherFees& fees, std::string_view ipFee, std::string_view bankruptcyFee,
+    std::string_view executionFee)
 {
     ASSERT_EQ(fees.rows.size(), std::size(kRowsWithoutAmount));
     for (std::size_t i = 0; i < fees.rows.size(); ++i) {
@@ -127,9 +130,12 @@ void ExpectRows(const OtherFees& fees, std::string_view ipFee, std::string_view 
         EXPECT_EQ(row.name, expected.name);
         EXPECT_EQ(row.standard, expected.standard);
         EXPECT_EQ(row.group, i < 7 ? FeeGroup::CaseAcceptance : FeeGroup::Application);
-        EXPECT_EQ(row.followsAmount, row.name == kIntellectualProperty || row.name == kBankruptcy);
+        EXPECT_EQ(row.followsAmount,
+            row.name == kIntellectualProperty || row.name == kBankruptcy || row.name == kUnregistered);
         if (row.name == kIntellectualProperty)
             EXPECT_EQ(row.fee, ipFee);
+        else if (row.name == kUnregistered)
+            EXPECT_EQ(row.fee, executionFee);
         else if (row.name == kBankruptcy)
             EXPECT_EQ(row.fee, bankruptcyFee);
         else
@@ -147,6 +153,7 @@ TEST(OtherFees, RowsForEveryKindOfAmountText)
         const char* ipFee;
         const char* bankruptcyFee;
         const char* amountNote;
+        const char* executionFee = "";
     } cases[] = {
         { "empty", "", "", "", "在标的金额栏输入金额，即列出按金额交纳的收费。" },
         { "blanks", "  ", "", "", "在标的金额栏输入金额，即列出按金额交纳的收费。" },
@@ -157,16 +164,17 @@ TEST(OtherFees, RowsForEveryKindOfAmountText)
         { "a sign alone", "-", "", "", "在标的金额栏输入金额，即列出按金额交纳的收费。" },
         { "zero", "0", "", "", "在标的金额栏输入金额，即列出按金额交纳的收费。" },
         { "negative", "-1000000", "", "", "在标的金额栏输入金额，即列出按金额交纳的收费。" },
-        { "whole", "1000000", "13800.00", "6900.00", "按金额交纳的收费依标的金额1000000元计算。" },
-        { "point typed last", "1000000.", "13800.00", "6900.00",
-            "按金额交纳的收费依标的金额1000000元计算。" },
-        { "exponent", "1e6", "13800.00", "6900.00", "按金额交纳的收费依标的金额1000000元计算。" },
-        { "fraction", "12345.67", "108.64", "54.32", "按金额交纳的收费依标的金额12345.67元计算。" },
+        { "whole", "1000000", "13800.00", "6900.00", "按金额交纳的收费依标的金额1000000元计算。",
+            "12400.00" },
+        { "point typed last", "1000000.", "13800.00", "6900.00", "按金额交纳的收费依标的金额1000000元计算。",
+            "12400.00" },
+        { "exponent", "1e6", "13800.00", "6900.00", "按金额交纳的收费依标的金额1000000元计算。", "12400.00" },
+        { "fraction", "12345.67", "108.64", "54.32", "按金额交纳的收费依标的金额12345.67元计算。", "85.19" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const OtherFees fees = OtherFeesFor(c.text);
-        ExpectRows(fees, c.ipFee, c.bankruptcyFee);
+        ExpectRows(fees, c.ipFee, c.bankruptcyFee, c.executionFee);
         EXPECT_EQ(fees.amountNote, c.amountNote);
         EXPECT_FALSE(fees.rangeNote.empty());
     }
@@ -271,7 +279,10 @@ TEST(OtherFees, EachRowCitesTheItemThatSetsItsFigures)
         const std::optional<std::string> line = regulation.LineOf(row.article);
         ASSERT_TRUE(line);
         if (row.followsAmount) {
-            EXPECT_TRUE(line->find("财产案件") != std::string::npos) << *line;
+            // On the property-case schedule, or on the execution fee's of its own item.
+            EXPECT_TRUE(line->find("财产案件") != std::string::npos
+                || line->find("本项规定的标准") != std::string::npos)
+                << *line;
             continue;
         }
         // "每件50～100元" or "每件10元": the same figures as the regulation words them.

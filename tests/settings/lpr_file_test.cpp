@@ -50,35 +50,49 @@ TEST_F(LprFileTest, EveryReadSeesTheFileAsItIsThen)
     EXPECT_TRUE(ReadLprFile(file).publications.empty());
 }
 
-TEST_F(LprFileTest, AddsAMonthReplacesAMonthAndNamesAMalformedEntry)
+TEST_F(LprFileTest, OnlyAddsAfterTheLastBuiltInPublicationAndNamesWhatItLeavesOut)
 {
+    // Before, on and after the last built-in publication (2026-11-20), and a bad date.
     const IniFile file(Write("[lpr]\n"
+                             "20190820=9.99,9.99\n"
                              "20261120=3.10,3.60\n"
                              "20261221=2.90,3.40\n"
                              "20270230=2.80,3.30\n"));
     const LprFileReading reading = ReadLprFile(file);
-    ASSERT_EQ(reading.problems.size(), 1u);
-    EXPECT_EQ(reading.problems[0].key, "20270230");
-    EXPECT_EQ(reading.problems[0].reason, "不是真实的日期");
+    ASSERT_EQ(reading.publications.size(), 1u);
+    EXPECT_EQ(reading.publications[0].date, MakeDate(2026, 12, 21));
+    ASSERT_EQ(reading.problems.size(), 3u);
+    EXPECT_EQ(reading.problems[0].key, "20190820");
+    EXPECT_EQ(reading.problems[0].value, "9.99,9.99");
+    EXPECT_EQ(reading.problems[0].reason, "早于或等于内置数据的最后一期");
+    EXPECT_EQ(reading.problems[1].key, "20261120");
+    EXPECT_EQ(reading.problems[1].reason, "早于或等于内置数据的最后一期");
+    EXPECT_EQ(reading.problems[2].reason, "不是真实的日期");
 
-    const LprInterestResult result
-        = LprInterest(100000, MakeDate(2026, 11, 1), MakeDate(2027, 1, 10), {}, reading.publications);
-    ASSERT_EQ(result.periods.size(), 3u);
-    EXPECT_EQ(result.periods[1].first, MakeDate(2026, 11, 20));
-    EXPECT_EQ(FormatGeneral15(result.periods[1].baseRate), "3.1");
-    EXPECT_EQ(result.periods[2].first, MakeDate(2026, 12, 21));
-    EXPECT_EQ(FormatGeneral15(result.periods[2].baseRate), "2.9");
-    EXPECT_EQ(FormatFixed2(result.total), "578.36");
-
-    const LprTabView view = LprInterestTabView({ .amountText = "100000",
+    // The official rate of 2019-08-20 (4.25) stays: 31 days of it on 100000 are 360.96, not
+    // the 848.47 that 9.99 would give.
+    const LprTabView august = LprInterestTabView({ .amountText = "100000",
         .multiplierText = "1",
-        .start = MakeDate(2026, 11, 1),
-        .end = MakeDate(2027, 1, 10),
+        .start = MakeDate(2019, 8, 20),
+        .end = MakeDate(2019, 9, 20),
         .added = reading.publications,
         .fileProblems = reading.problems,
         .filePath = "lpr" });
-    EXPECT_EQ(view.totalText, "578.36");
-    EXPECT_EQ(view.memoLines.back(), "文件lpr中的“20270230”一项未采用：不是真实的日期。");
+    EXPECT_EQ(august.totalText, "360.96");
+    // The memo opens with what the file said and was not used.
+    ASSERT_GE(august.memoLines.size(), 3u);
+    EXPECT_EQ(
+        august.memoLines[0], "文件lpr中的“20190820=9.99,9.99”一项早于或等于内置数据的最后一期，未采用。");
+    EXPECT_EQ(
+        august.memoLines[1], "文件lpr中的“20261120=3.10,3.60”一项早于或等于内置数据的最后一期，未采用。");
+    EXPECT_EQ(august.memoLines[2], "文件lpr中的“20270230=2.80,3.30”一项不是真实的日期，未采用。");
+
+    // What comes after the built-in table is charged from its day.
+    const LprInterestResult result
+        = LprInterest(100000, MakeDate(2026, 11, 1), MakeDate(2027, 1, 10), {}, reading.publications);
+    ASSERT_FALSE(result.periods.empty());
+    EXPECT_EQ(result.periods.back().first, MakeDate(2026, 12, 21));
+    EXPECT_EQ(FormatGeneral15(result.periods.back().baseRate), "2.9");
 }
 
 TEST(LprFileEntries, GoodEntriesInFileOrderAndEachBadOneNamed)

@@ -314,6 +314,19 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }
 
+    void theDateTabsSheetSaysWhatTheTabSays()
+    {
+        WindowUnderTest fixture;
+        MainWindow* window = fixture.window.get();
+        ShowTab(window, "TabSheet2");
+        TypeInto(Find<QLineEdit>(window, "Edit2"), QStringLiteral("93"));
+        Find<QDateEdit>(window, "GGdate")->setDate(QDate(2015, 6, 1)); // before the start
+        QCOMPARE(LabelText(window, "Label2"), QStringLiteral("错误：终止日期早于起始日期,请更正"));
+        Click(window, "SheetButtonTabSheet2");
+        QCOMPARE(
+            fixture.platform.messages, QStringList { QStringLiteral("错误：终止日期早于起始日期,请更正") });
+    }
+
     void withoutAnAmountTheCommandSaysWhy()
     {
         WindowUnderTest fixture;

@@ -86,6 +86,11 @@ private slots:
             ShowTab(window, page);
             check(window, QString::fromLatin1(page));
         }
+        // The LPR tab's situation with the most captions: private lending and its two dates.
+        ShowTab(window, "TabSheetLpr");
+        Find<QComboBox>(window, "LprScenario")->setCurrentIndex(2);
+        check(window, QStringLiteral("LPR利息, 民间借贷利率上限"));
+
         // The ledger with every control it can show: the LPR's options, the cap's dates and
         // the result of an overpayment.
         ShowTab(window, "TabSheetLedger");

@@ -94,13 +94,22 @@ private slots:
         QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
     }
 
-    void withoutTheYearsHolidaysOnlyWeekendsCount()
+    void withoutTheYearsHolidaysTheOfficialDaysOrTheWeekendsCount()
     {
         WindowUnderTest fixture(QDate(2015, 7, 1));
         HolidayDriver tab(fixture);
-        tab.Deadline(QDate(2015, 7, 1), 4); // Sunday 2015-07-05
+        // National Day 2025 with an empty set: the official days the program holds; the note
+        // beside the deadline still reads the file alone.
+        tab.Deadline(QDate(2025, 9, 20), 12);
+        QCOMPARE(Find<QDateEdit>(tab.window, "GGdate")->date(), QDate(2025, 10, 2));
+        QCOMPARE(LabelText(tab.window, "Label14"), QString());
         QCOMPARE(tab.RollOver(),
-            QStringLiteral("依法顺延至2015年7月6日星期一（设置文件未列入2015年的节假日，仅按周末计算）"));
+            QStringLiteral("依法顺延至2025年10月9日星期四（set未列该年节假日，按国务院公布的安排）"));
+        // Beyond the years it holds, the weekends alone.
+        tab.Deadline(QDate(2030, 1, 1), 5); // Sunday 2030-01-06
+        QCOMPARE(tab.RollOver(),
+            QStringLiteral("依法顺延至2030年1月7日星期一（设置文件未列入2030年的节假日，仅按周末计算）"));
+        tab.Deadline(QDate(2015, 7, 1), 4); // Sunday 2015-07-05
         // Picking a deadline before the start refuses it and leaves no roll-over.
         Find<QDateEdit>(tab.window, "GGdate")->setDate(QDate(2015, 6, 28));
         QCOMPARE(tab.RollOver(), QString());

@@ -121,6 +121,59 @@ private slots:
         QVERIFY(tab.Memo().contains(QStringLiteral("计算结果：15400.00")));
     }
 
+    // A sale: the one-year LPR of the breach day (the start), x 1.3 to 1.5; another multiplier
+    // is no longer the situation.
+    void aSalesContractsLossFromTheBreachDaysLpr()
+    {
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        tab.Period(QDate(2022, 1, 1), QDate(2024, 1, 1));
+        TypeAmount(tab.window, QStringLiteral("100000"));
+        auto* scenario = Find<QComboBox>(tab.window, "LprScenario");
+        auto* multiplier = Find<QComboBox>(tab.window, "LprMultiplier");
+        scenario->setCurrentIndex(1);
+        QCOMPARE(multiplier->currentText(), QStringLiteral("1.3"));
+        QVERIFY(Find<QRadioButton>(tab.window, "LprFixed")->isChecked());
+        QCOMPARE(Find<QDateEdit>(tab.window, "LprFixedAt")->date(), QDate(2022, 1, 1));
+        QCOMPARE(tab.Total(), QStringLiteral("9880.00")); // 3.8% x 1.3 for 730 days
+        TypeInto(multiplier->lineEdit(), QStringLiteral("1.5"));
+        QTest::keyClick(multiplier->lineEdit(), Qt::Key_Return);
+        QCOMPARE(scenario->currentIndex(), 1);
+        QCOMPARE(tab.Total(), QStringLiteral("11400.00"));
+        QVERIFY(tab.Memo().contains(QStringLiteral("适用情形：买卖合同逾期付款损失")));
+        // The breach follows the start.
+        Find<QDateEdit>(tab.window, "LprStart")->setDate(QDate(2023, 1, 1));
+        QCOMPARE(Find<QDateEdit>(tab.window, "LprFixedAt")->date(), QDate(2023, 1, 1));
+        TypeInto(multiplier->lineEdit(), QStringLiteral("2"));
+        QTest::keyClick(multiplier->lineEdit(), Qt::Key_Return);
+        QCOMPARE(scenario->currentIndex(), 0);
+        QVERIFY(!tab.Memo().join('\n').contains(QStringLiteral("适用情形")));
+    }
+
+    // Private lending: a contract before 2020-08-20, filed after: from 2020-08-20 four times
+    // the one-year LPR of the filing day.
+    void thePrivateLendingCeilingWithItsContractAndFilingDates()
+    {
+        WindowUnderTest fixture;
+        LprTabDriver tab(fixture);
+        tab.Period(QDate(2020, 8, 20), QDate(2021, 3, 1));
+        TypeAmount(tab.window, QStringLiteral("100000"));
+        auto* contract = Find<QDateEdit>(tab.window, "LprContractDate");
+        QVERIFY(!contract->isVisible());
+        Find<QComboBox>(tab.window, "LprScenario")->setCurrentIndex(2);
+        QVERIFY(contract->isVisible());
+        QCOMPARE(contract->date(), QDate(2020, 8, 20)); // the start, at first
+        contract->setDate(QDate(2018, 6, 1));
+        Find<QDateEdit>(tab.window, "LprFilingDate")->setDate(QDate(2021, 3, 1));
+        QCOMPARE(tab.Total(), QStringLiteral("8143.01")); // 3.85% x 4 for 193 days
+        QVERIFY(tab.Memo().contains(QStringLiteral("起诉日：2021年3月1日")));
+        // Another term is no longer the situation, and its dates go.
+        Find<QComboBox>(tab.window, "LprTerm")->setCurrentIndex(1);
+        QCOMPARE(Find<QComboBox>(tab.window, "LprScenario")->currentIndex(), 0);
+        QVERIFY(!contract->isVisible());
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
+    }
+
     void badInputShowsOneLineAndNoMessageBox_data()
     {
         QTest::addColumn<QString>("amount");

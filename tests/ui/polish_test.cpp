@@ -5,6 +5,7 @@
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/platform/Translations.h"
+#include "ui/widgets/ResultSlot.h"
 
 #include <QClipboard>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -62,9 +64,26 @@ private slots:
         QTest::newRow("a spreadsheet cell") << "250000\r\n"
                                             << "250000"
                                             << "5050.00";
-        QTest::newRow("cut to eleven characters after cleaning") << "12,345,678,901.23"
-                                                                 << "12345678901"
-                                                                 << "61770194.51";
+        QTest::newRow("人民币 and 元") << "人民币250,000元"
+                                       << "250000"
+                                       << "5050.00";
+        QTest::newRow("元整") << "250,000.00元整"
+                              << "250000.00"
+                              << "5050.00";
+        QTest::newRow("万元") << "25万元"
+                              << "250000"
+                              << "5050.00";
+        QTest::newRow("亿") << "1.2亿"
+                            << "120000000"
+                            << "641800.00";
+        // Refused with a line under the entry: cut to eleven characters it would be another
+        // figure, and a negative amount no fee has.
+        QTest::newRow("too long after cleaning") << "12,345,678,901.23"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("negative") << "-5,000"
+                                  << ""
+                                  << "";
         QTest::newRow("anything else as before") << "12ab"
                                                  << ""
                                                  << "";
@@ -81,6 +100,30 @@ private slots:
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(edit->text(), entry);
         QCOMPARE(Caption(fixture.window.get(), "SpeedButton3"), propertyFee);
+        const auto* hint = fixture.window->findChild<QLabel*>(QStringLiteral("edtBdHint"));
+        const bool refused = hint != nullptr && hint->isVisible();
+        QCOMPARE(refused, entry.isEmpty() && pasted != QStringLiteral("12ab"));
+        if (refused)
+            QVERIFY(hint->text().endsWith(QStringLiteral("未填入")));
+        QVERIFY(fixture.platform.messages.isEmpty() && fixture.platform.errors.isEmpty());
+    }
+
+    // 1e300 is an amount the entry reads: its interest is a figure of 300 digits.
+    void aFigureTooLongForItsSlotIsElidedNotCut()
+    {
+        WindowUnderTest fixture;
+        ShowTab(fixture.window.get(), "TabSheetLpr");
+        Find<QDateEdit>(fixture.window.get(), "LprStart")->setDate(QDate(2015, 1, 1));
+        TypeAmount(fixture.window.get(), QStringLiteral("1e300"));
+        auto* total = Find<ResultSlot>(fixture.window.get(), "LprTotal");
+        QVERIFY(total->text().size() > 300);
+        const QString shown = total->ShownText();
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(total->fontMetrics().horizontalAdvance(shown) < total->width());
+        QCOMPARE(shown.left(3), total->text().left(3));
+        QCOMPARE(shown.right(3), total->text().right(3)); // the fen stay in sight
+        Click(fixture.window.get(), "LprTotal");
+        QCOMPARE(QGuiApplication::clipboard()->text(), total->text()); // copied whole
     }
 
     void fullWidthTypingBecomesAscii()

@@ -72,7 +72,7 @@ void OtherFeesDialog::EnsureBuilt()
             SetTextColor(title, Qt::darkBlue);
         }
         ++line;
-        const QByteArray number = QByteArray::number(static_cast<int>(index) + 1);
+        const QByteArray number = QByteArray::number(row.number);
         AddCell(rows_, line, kArticle, FromStd(row.article), font());
         QLabel* name = AddCell(rows_, line, kName, FromStd(row.name), font());
         name->setObjectName(QString::fromLatin1("OtherFeeName" + number));

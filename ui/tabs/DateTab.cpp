@@ -119,7 +119,7 @@ void DateTab::Build()
     AddSheetCommand(panel_, QRect(362, 32, 72, 26), [this] {
         const quilvar::HolidayLists lists = quilvar::ReadHolidayLists(holidayFile_);
         return quilvar::DeadlineSheet(ToCoreDate(startPicker_->date()), ToStd(dayCountEdit_->text()),
-            lists.daysOff, lists.workingDays, ToCoreDate(today_));
+            ToCoreDate(deadlinePicker_->date()), lists.daysOff, lists.workingDays, ToCoreDate(today_));
     });
 }
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 // The "LPR利息" tab: interest at the benchmark lending rates up to 2019-08-19 and at the
 // loan prime rate from 2019-08-20, floating with each publication or fixed at one date,
-// with a multiplier, a year of 365 or 360 days, and the end day counted or not.
+// with a multiplier, a year of 365 or 360 days, and the end day counted or not; or as a
+// legal situation (sales contracts, private lending) sets those options and its own rule.
 //
 // Every run reads the user's file of newer publications afresh and makes one core call,
 // which never throws: bad input shows as one line in the memo, never as a message box.
 #pragma once
 
+#include "core/lpr_tab.h"
 #include "ui/tabs/TabPage.h"
 #include "ui/widgets/DatePicker.h"
 
@@ -14,7 +16,6 @@
 
 namespace quilvar {
 class IniFile;
-struct LprTabInput;
 } // namespace quilvar
 
 class QButtonGroup;
@@ -34,8 +35,19 @@ public:
 
 private:
     void Build() override;
+    void BuildScenario();
     void BuildOptions();
     void Run(const std::string& amountText) override;
+    quilvar::LprScenario Scenario() const;
+    // The user picks a situation: its options are shown, and for private lending the contract
+    // and filing dates start as the period's.
+    void ScenarioChosen();
+    // Shows the options the situation sets, without running their handlers.
+    void ApplyScenario();
+    // The user changes an option a situation sets: a change it does not allow ends it.
+    void OptionChanged();
+    // The start is the breach of a sales contract: the situation's options follow it.
+    void StartChanged();
     // Reads the tab's inputs and the user's file, and hands them to use.
     void WithInput(
         const std::string& amountText, const std::function<void(const quilvar::LprTabInput&)>& use) const;
@@ -48,6 +60,11 @@ private:
     QFrame* panel_ = nullptr;
     PeriodPickers period_ {};
     QLabel* interval_ = nullptr;
+    QComboBox* scenario_ = nullptr;
+    QLabel* contractCaption_ = nullptr;
+    QDateEdit* contractDate_ = nullptr;
+    QLabel* filingCaption_ = nullptr;
+    QDateEdit* filingDate_ = nullptr;
     QLabel* termCaption_ = nullptr;
     QComboBox* term_ = nullptr;
     QLabel* multiplierCaption_ = nullptr;

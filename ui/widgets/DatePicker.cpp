@@ -4,12 +4,12 @@
 #include "core/date_text.h"
 #include "core/deadline.h"
 #include "ui/widgets/Builders.h"
+#include "ui/widgets/InputHint.h"
 #include "ui/widgets/Text.h"
 
 #include <QClipboard>
 #include <QDateEdit>
 #include <QEvent>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -35,12 +35,9 @@ public:
         : QObject(picker)
         , picker_(picker)
         , edit_(picker->findChild<QLineEdit*>())
-        , frame_(new QFrame(picker))
+        , hint_(new InputHint(picker))
     {
         picker_->installEventFilter(this);
-        frame_->setStyleSheet(QStringLiteral("border: 2px solid #d00000; background: transparent;"));
-        frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        frame_->hide();
         // A date set any other way (the arrows, the calendar, the program) clears the hint.
         connect(picker_, &QDateEdit::dateChanged, this, [this] { ShowRefusal(QString()); });
     }
@@ -71,9 +68,6 @@ protected:
                 Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
                 return true;
             }
-            return false;
-        case QEvent::Resize:
-            frame_->setGeometry(picker_->rect());
             return false;
         default:
             return false;
@@ -180,36 +174,15 @@ private:
 
     void ShowRefusal(const QString& text)
     {
-        frame_->setVisible(!text.isEmpty());
-        if (text.isEmpty()) {
-            if (hint_ != nullptr)
-                hint_->hide();
-            return;
-        }
-        QWidget* window = picker_->window();
-        if (hint_ == nullptr) {
-            hint_ = new QLabel(window);
-            hint_->setObjectName(picker_->objectName() + QStringLiteral("Hint"));
-            hint_->setStyleSheet(QStringLiteral(
-                "color: #b00000; background: #fff4f4; border: 1px solid #d00000; padding: 1px 4px;"));
-            hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        hint_->setText(text);
-        hint_->adjustSize();
-        // Under the field, kept inside the window.
-        QPoint place = picker_->mapTo(window, QPoint(0, picker_->height() + 1));
-        place.setX(std::max(0, std::min(place.x(), window->width() - hint_->width())));
-        if (place.y() + hint_->height() > window->height())
-            place.setY(picker_->mapTo(window, QPoint(0, 0)).y() - hint_->height() - 1);
-        hint_->move(place);
-        hint_->show();
-        hint_->raise();
+        if (text.isEmpty())
+            hint_->Hide();
+        else
+            hint_->Show(text);
     }
 
     QDateEdit* picker_;
     QLineEdit* edit_;
-    QFrame* frame_;
-    QLabel* hint_ = nullptr;
+    InputHint* hint_;
     bool typing_ = false;
     QString typed_;
 };

@@ -3,6 +3,9 @@
 
 #include "ui/widgets/Fonts.h"
 
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
 ResultSlot::ResultSlot(QWidget* rowLabel, QWidget* parent)
     : QToolButton(parent)
     , rowLabel_(rowLabel)
@@ -19,6 +22,24 @@ void ResultSlot::ShowResult(const QString& text)
 {
     setText(text);
     setAccessibleName(rowLabel_->property("text").toString() + QStringLiteral("：") + text);
+}
+
+QString ResultSlot::ShownText() const
+{
+    // What the button adds round its caption, as its size hint counts it: the caption is
+    // elided exactly when the hint is wider than the slot.
+    const int chrome = sizeHint().width() - fontMetrics().horizontalAdvance(text());
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - chrome);
+}
+
+void ResultSlot::paintEvent(QPaintEvent*)
+{
+    // QToolButton's own painting, with the caption as ShownText gives it.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text = ShownText();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void ResultSlot::enterEvent(QEnterEvent* event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // A flat button that shows one result: a click copies its caption, and while the
-// pointer is over it the name of its row turns red.
+// pointer is over it the name of its row turns red. A figure too long for the slot is
+// shown with its middle elided, never cut off at an edge; the caption, which is copied,
+// stays whole.
 #pragma once
 
 #include <QToolButton>
@@ -12,8 +14,11 @@ public:
 
     // Shows a result; a screen reader then says the row's name and the figure.
     void ShowResult(const QString& text);
+    // The caption as the slot draws it.
+    QString ShownText() const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
