@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/ledger.h"
 
+#include "core/ledger_rates.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -17,17 +18,6 @@ static_assert(std::numeric_limits<long double>::digits == 64 || QUILVAR_X87_ROUT
     "ledger arithmetic needs x87 extended precision");
 
 using Day = std::chrono::sys_days;
-
-// The day the private-lending cap moved from 24 % to four times the one-year LPR.
-constexpr Date kLprCapDay = MakeDate(2020, 8, 20);
-constexpr long double kOldCapPercent = 24;
-constexpr long double kLprCapMultiplier = 4;
-
-// A rate per day in force from its day until the next step's.
-struct RateStep {
-    Day from;
-    long double perDay;
-};
 
 std::string_view KindName(LedgerEntryKind kind)
 {
@@ -83,89 +73,10 @@ std::vector<LedgerEntry> InDateOrder(std::span<const LedgerEntry> entries)
     return sorted;
 }
 
-// The rule's own rate for every charged day, first to the day before end. Under the LPR
-// the tab's own calculation gives the periods and their rates; it runs on 1 yuan, since
-// only the rates are taken from it.
-std::vector<RateStep> RuleSteps(
-    Day first, Day end, const LedgerOptions& options, std::span<const LprPublication> added)
-{
-    switch (options.rateKind) {
-    case LedgerRateKind::YearRate:
-        return { { first, options.rate / 100 / options.yearDays } };
-    case LedgerRateKind::DayRate:
-        return { { first, options.rate / 10000 } };
-    case LedgerRateKind::Lpr:
-        break;
-    }
-    if (first < end && Date { first } < kFirstBenchmarkDay)
-        Refuse("1991年4月21日以前没有贷款利率，" + ChineseDateText(Date { first }) + "起的利息无法按LPR计算");
-    LprOptions lpr = options.lpr;
-    lpr.yearDays = options.yearDays;
-    lpr.countEndDay = false;
-    const LprInterestResult periods = LprInterest(1, Date { first }, Date { end }, lpr, added);
-    std::vector<RateStep> steps;
-    steps.reserve(periods.periods.size());
-    for (const RatePeriod& period : periods.periods)
-        steps.push_back({ Day { period.first }, period.rate / 100 / options.yearDays });
-    return steps;
-}
-
-long double FourTimesOneYearLpr(Date day, std::span<const LprPublication> added)
-{
-    const LprOptions fixed { .term = LprTerm::OneYear, .multiplier = kLprCapMultiplier, .fixedAt = day };
-    return LprInterest(1, day, AddDays(day, 1), fixed, added).periods.front().rate;
-}
-
-// The cap per day from the first charged day on; empty without a cap.
-std::vector<RateStep> CapSteps(Day first, const LedgerOptions& options, std::span<const LprPublication> added)
-{
-    if (!options.cap)
-        return {};
-    // A daily rate is capped as the same yearly rate over 365 days.
-    const long double yearDays = options.rateKind == LedgerRateKind::DayRate ? 365 : options.yearDays;
-    const LendingCap& cap = *options.cap;
-    if (cap.contractDate >= kLprCapDay)
-        return { { first, FourTimesOneYearLpr(cap.contractDate, added) / 100 / yearDays } };
-    std::vector<RateStep> steps { { first, kOldCapPercent / 100 / yearDays } };
-    if (cap.filingDate >= kLprCapDay) {
-        const RateStep fromLprCap { Day { kLprCapDay },
-            FourTimesOneYearLpr(cap.filingDate, added) / 100 / yearDays };
-        if (fromLprCap.from <= first)
-            steps.front().perDay = fromLprCap.perDay;
-        else
-            steps.push_back(fromLprCap);
-    }
-    return steps;
-}
-
-// The lower of the two rates on every day, changing wherever either changes.
-std::vector<RateStep> LowerOf(const std::vector<RateStep>& rule, const std::vector<RateStep>& cap)
-{
-    if (cap.empty() || rule.empty())
-        return rule;
-    std::vector<RateStep> steps;
-    steps.reserve(rule.size() + cap.size());
-    std::size_t r = 0, c = 0;
-    while (r < rule.size() || c < cap.size()) {
-        Day from;
-        if (c == cap.size() || (r < rule.size() && rule[r].from <= cap[c].from))
-            from = rule[r].from;
-        else
-            from = cap[c].from;
-        while (r < rule.size() && rule[r].from <= from)
-            ++r;
-        while (c < cap.size() && cap[c].from <= from)
-            ++c;
-        // Both lists start on the first charged day, so each has a step in force.
-        steps.push_back({ from, std::min(rule[r - 1].perDay, cap[c - 1].perDay) });
-    }
-    return steps;
-}
-
 // Charges a principal day by day over [from, to), walking the steps forward.
 class InterestRun {
 public:
-    explicit InterestRun(std::vector<RateStep> steps)
+    explicit InterestRun(std::vector<LedgerRateStep> steps)
         : steps_(std::move(steps))
     {
     }
@@ -174,9 +85,9 @@ public:
     {
         long double interest = 0;
         while (from < to) {
-            while (next_ < steps_.size() && steps_[next_].from <= from)
+            while (next_ < steps_.size() && Day { steps_[next_].from } <= from)
                 ++next_;
-            const Day until = next_ < steps_.size() ? std::min(to, steps_[next_].from) : to;
+            const Day until = next_ < steps_.size() ? std::min(to, Day { steps_[next_].from }) : to;
             interest
                 += principal * steps_[next_ - 1].perDay * static_cast<long double>((until - from).count());
             from = until;
@@ -185,7 +96,7 @@ public:
     }
 
 private:
-    std::vector<RateStep> steps_;
+    std::vector<LedgerRateStep> steps_;
     std::size_t next_ = 0;
 };
 
@@ -212,7 +123,7 @@ LedgerResult ComputeLedger(std::span<const LedgerEntry> entries, Date end, const
     CheckInput(entries, end, options);
     const std::vector<LedgerEntry> sorted = InDateOrder(entries);
     const Day first { sorted.front().date };
-    InterestRun run(LowerOf(RuleSteps(first, Day { end }, options, added), CapSteps(first, options, added)));
+    InterestRun run(LedgerRateSteps(Date { first }, end, options, added));
 
     LedgerResult result { {}, 0, 0, 0, 0 };
     result.postings.reserve(sorted.size() + 1);

@@ -24,13 +24,12 @@ std::string_view Cell(std::string_view line, int index)
     return line.substr(0, line.find('\t'));
 }
 
-std::optional<long double> AmountOf(std::string_view cell)
+// The cleaned amount without the blanks and the sign in front of its digits.
+std::string UnsignedText(std::string_view cleaned)
 {
-    try {
-        return ParseDecimalExtended(CleanPastedAmount(cell));
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
+    while (!cleaned.empty() && (cleaned.front() == ' ' || cleaned.front() == '+' || cleaned.front() == '-'))
+        cleaned.remove_prefix(1);
+    return std::string(cleaned);
 }
 
 } // namespace
@@ -57,7 +56,8 @@ LedgerPaste ReadLedgerPaste(std::string_view text)
             skip("日期无法识别");
             continue;
         }
-        const std::optional<long double> amount = AmountOf(Cell(line, 1));
+        const std::string cleaned = CleanPastedAmount(Cell(line, 1));
+        const std::optional<long double> amount = ReadDecimalExtended(cleaned);
         if (!amount) {
             skip("金额无法识别");
             continue;
@@ -69,6 +69,7 @@ LedgerPaste ReadLedgerPaste(std::string_view text)
         const bool repayment = *amount < 0 || Cell(line, 2).find(kRepaymentMark) != std::string_view::npos;
         paste.entries.push_back({ *date, repayment ? LedgerEntryKind::Repayment : LedgerEntryKind::Advance,
             *amount < 0 ? -*amount : *amount });
+        paste.amountTexts.push_back(UnsignedText(cleaned));
     }
     return paste;
 }

@@ -25,6 +25,10 @@ struct SkippedPasteLine {
 struct LedgerPaste {
     std::vector<LedgerEntry> entries; // in the order of the lines
     std::vector<SkippedPasteLine> skipped; // in the order of the lines
+    // Each entry's amount as a decimal text, cleaned as the amount entry cleans a paste and
+    // without its sign ("1234.56" for "-1,234.56"): a table keeps the figure as it was
+    // written, not as its binary value would print.
+    std::vector<std::string> amountTexts {};
 };
 
 // Lines end in LF or CRLF. The first cell is read by ReadDateText; the second as the amount

@@ -12,7 +12,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-noto-cjk fonts-arphic-uming
     clang-format-14
-    poppler-utils
+    poppler-utils unzip
 )
 if [[ "${QUILVAR_SETUP_EXTRA:-}" != "" ]]; then
     read -r -a extra <<<"$QUILVAR_SETUP_EXTRA"

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -152,6 +153,24 @@ int main(int argc, char* argv[])
                 TypeAmount(form, "100000");
                 return &form;
             } },
+        { "ledger.png",
+            [](MainWindow& form) -> QWidget* {
+                // The ledger's worked example: 100000 lent, 20000 and 30000 repaid, 12 % a year.
+                ShowTab(form, "TabSheetLedger");
+                SetDate(form, "LedgerEnd", QDate(2022, 7, 1));
+                TypeInto(form, "LedgerRate", "12");
+                Click(form, "LedgerAdd");
+                Click(form, "LedgerAdd");
+                auto* entries = Child<QTableWidget>(form, "LedgerEntries");
+                const char* const rows[][3] = { { "2021-01-01", "借款", "100000" },
+                    { "2021-07-01", "还款", "20000" }, { "2022-01-01", "还款", "30000" } };
+                for (int row = 0; row < 3; ++row) {
+                    for (int column = 0; column < 3; ++column)
+                        entries->item(row, column)->setText(QString::fromUtf8(rows[row][column]));
+                }
+                entries->setCurrentCell(3, 0);
+                return &form;
+            } },
         { "date-calculation.png",
             [](MainWindow& form) -> QWidget* {
                 ShowTab(form, "TabSheet2");
@@ -251,17 +270,17 @@ int main(int argc, char* argv[])
         }
         std::cout << path.toStdString() << '\n';
     }
-    // A page of the 受理费 calculation sheet, as it prints: A4 at 96 dots an inch.
+    // The first page of the 受理费 calculation sheet, as it prints: A4 at 96 dots an inch,
+    // the body within the sheet's margins.
     const quilvar::SheetOutcome sheet
         = quilvar::AcceptanceFeeSheet({ .amountText = "250000" }, quilvar::MakeDate(2015, 7, 1));
     const auto document = SheetDocument(*sheet.sheet);
     QImage page(794, 1123, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const int margin = 72;
-    document->setPageSize(QSizeF(page.width() - 2 * margin, page.height() - 2 * margin));
+    const QRectF body = SheetPageLayout().paintRectPixels(96);
     QPainter painter(&page);
-    painter.translate(margin, margin);
-    document->drawContents(&painter);
+    painter.translate(body.topLeft());
+    document->drawContents(&painter, QRectF(QPointF(0, 0), SheetPageSize()));
     painter.end();
     const QString sheetPath = QDir(outputDirectory).filePath(QStringLiteral("calculation-sheet.png"));
     if (!page.save(sheetPath)) {

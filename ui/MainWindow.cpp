@@ -3,6 +3,7 @@
 
 #include "core/number_text.h"
 #include "core/sheets/sheet.h"
+#include "settings/state_file.h"
 #include "ui/AmountBand.h"
 #include "ui/Notices.h"
 #include "ui/dialogs/FeeAllocationDialog.h"
@@ -17,6 +18,7 @@
 #include "ui/tabs/DamagesTab.h"
 #include "ui/tabs/DateTab.h"
 #include "ui/tabs/DelayedInterestTab.h"
+#include "ui/tabs/LedgerTab.h"
 #include "ui/tabs/LprTab.h"
 #include "ui/tabs/ReferenceTabs.h"
 #include "ui/widgets/Builders.h"
@@ -45,6 +47,7 @@ constexpr int kClientHeight = 449;
 constexpr int kBannerHeight = 57;
 constexpr int kAmountBandHeight = 38;
 constexpr int kStatusBandHeight = 27;
+constexpr int kLedgerTabIndex = 5;
 const QUrl kHomePage(QStringLiteral("https://quilvar.org/"));
 
 // Qt lays out the text of each new line edit once in the application font before the edit
@@ -98,6 +101,7 @@ MainWindow::MainWindow(Platform& platform, WindowEnvironment environment, QWidge
     , holidayFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kHolidayFileName))
     , feeBaseFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kFeeBaseFileName))
     , lprFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kLprFileName))
+    , stateFile_(SettingsFileIn(environment_.settingsDirectory, quilvar::kStateFileName))
 {
     InitResources();
     setObjectName(QStringLiteral("Form1"));
@@ -192,7 +196,11 @@ void MainWindow::AddCalculator(CalculatorTab* tab, const QString& caption)
 
 void MainWindow::BuildPages()
 {
-    pages_ = new FixedTabWidget(QSize(70, 25), content_);
+    auto* tabs = new FixedTabWidget(QSize(70, 25), content_);
+    // Nine tabs of 70 would not fit the window: the sixth gives up 5 pixels, its four
+    // characters still whole.
+    tabs->SetTabWidth(kLedgerTabIndex, 65);
+    pages_ = tabs;
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, kBannerHeight + kAmountBandHeight, kClientWidth,
         kClientHeight - kBannerHeight - kAmountBandHeight - kStatusBandHeight);
@@ -223,6 +231,8 @@ void MainWindow::BuildPages()
     connect(damages, &DamagesTab::amountClearRequested, amountBand_, &AmountBand::Clear);
 
     AddCalculator(new LprTab(amount, lprFile_, today), QStringLiteral("LPR利息"));
+
+    AddCalculator(new LedgerTab(amount, lprFile_, stateFile_, platform_, today), QStringLiteral("还款冲抵"));
 
     auto* dates = new DateTab(holidayFile_, platform_, today);
     AddPage(dates, QStringLiteral("日期计算"));

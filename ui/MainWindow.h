@@ -6,7 +6,7 @@
 // showing tab at every change of the amount and every tab switch, so results follow each
 // keystroke, and answers what the tabs ask through their signals: the amount's echo, the
 // clipboard, the sheet preview and the dialogs. It also owns what the tabs share: the
-// three settings files and the dialogs.
+// settings files, the program's state file and the dialogs.
 #pragma once
 
 #include "core/sheets/sheet.h"
@@ -62,7 +62,7 @@ private:
     void BuildStatusBand();
     void AddPage(TabPage* page, const QString& caption);
     void AddCalculator(CalculatorTab* tab, const QString& caption);
-    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp and Alt+1 ... Alt+8, wherever the
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown, Ctrl+PgUp and Alt+1 ... Alt+9, wherever the
     // focus is in the window.
     void AddTabShortcuts();
     void ShowPageAt(int index);
@@ -85,6 +85,7 @@ private:
     quilvar::IniFile holidayFile_;
     quilvar::IniFile feeBaseFile_;
     quilvar::IniFile lprFile_;
+    quilvar::IniFile stateFile_;
 
     QWidget* content_ = nullptr; // everything the window shows, at its full size
     QFrame* banner_ = nullptr;

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: Apache-2.0
 // Time from one key typed into the amount entry to the end of the recalculation it
-// starts, on every calculator tab, and from one change of the day count on the date tab.
+// starts, on every calculator tab, from one change of the day count on the date tab, and
+// from one key of the rate or multiplier on the ledger tab holding 500 entries.
 // Runs on the offscreen platform; prints one table row per case.
 
 #include "ui/MainWindow.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -30,9 +34,39 @@ template <class T> T* Child(QObject& root, const char* name)
 struct Case {
     const char* name;
     std::function<void(MainWindow&)> prepare;
-    const char* editName; // the edit that takes the keys
+    const char* editName; // the edit that takes the keys, or the editable list whose edit does
     const char* text; // its text before the keys
 };
+
+// 500 entries over 35 years as a spreadsheet's rows: a million lent on 1991-04-21, then
+// every 25 days a repayment, or every third time another advance.
+QString FiveHundredEntries()
+{
+    const QDate first(1991, 4, 21);
+    QString rows = first.toString(Qt::ISODate) + QStringLiteral("\t1000000\t借款\n");
+    for (int i = 1; i < 500; ++i) {
+        const bool advance = i % 3 == 0;
+        rows += first.addDays(i * 25).toString(Qt::ISODate)
+            + (advance ? QStringLiteral("\t5000\t借款\n") : QStringLiteral("\t2345.67\t还款\n"));
+    }
+    return rows;
+}
+
+void PasteLedger(MainWindow& form)
+{
+    auto* entries = Child<QWidget>(form, "LedgerEntries");
+    Child<QDateEdit>(form, "LedgerEnd")->setDate(QDate(2026, 12, 31));
+    QGuiApplication::clipboard()->setText(FiveHundredEntries());
+    entries->setFocus();
+    QTest::keyClick(entries, Qt::Key_V, Qt::ControlModifier);
+}
+
+QLineEdit* EditNamed(MainWindow& form, const char* name)
+{
+    if (auto* list = Child<QComboBox>(form, name))
+        return list->lineEdit();
+    return Child<QLineEdit>(form, name);
+}
 
 struct Figures {
     double median, p90, max;
@@ -114,6 +148,22 @@ int main(int argc, char* argv[])
             },
             "edtBd", "1234567" },
         { "日期计算 (day count)", tab("TabSheet2"), "Edit2", "9" },
+        { "还款冲抵 500 entries 1991-04-21..2026-12-31, 年利率 capped",
+            [&](MainWindow& form) {
+                tab("TabSheetLedger")(form);
+                PasteLedger(form);
+                Child<QCheckBox>(form, "LedgerCap")->setChecked(true);
+                Child<QDateEdit>(form, "LedgerContractDate")->setDate(QDate(2019, 1, 1));
+                Child<QDateEdit>(form, "LedgerFilingDate")->setDate(QDate(2021, 3, 1));
+            },
+            "LedgerRate", "24" },
+        { "还款冲抵 500 entries 1991-04-21..2026-12-31, LPR ×1.5",
+            [&](MainWindow& form) {
+                tab("TabSheetLedger")(form);
+                PasteLedger(form);
+                Child<QComboBox>(form, "LedgerRateKind")->setCurrentIndex(2);
+            },
+            "LedgerLprMultiplier", "1.5" },
     };
 
     std::printf("| case | median µs | p90 µs | max µs |\n|---|---:|---:|---:|\n");
@@ -124,7 +174,7 @@ int main(int argc, char* argv[])
             platform, WindowEnvironment { QDate(2026, 12, 15), settings.path().toStdString(), {} });
         form->show();
         c.prepare(*form);
-        auto* edit = Child<QLineEdit>(*form, c.editName);
+        QLineEdit* edit = EditNamed(*form, c.editName);
         edit->setText(QString::fromLatin1(c.text));
         edit->setFocus();
         edit->end(false);

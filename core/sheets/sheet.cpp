@@ -25,6 +25,8 @@ std::string_view SheetTitle(SheetKind kind)
         return "期限计算书";
     case SheetKind::FeeAllocation:
         return "诉讼费用负担计算书";
+    case SheetKind::Ledger:
+        return "还款冲抵计算书";
     }
     return {};
 }

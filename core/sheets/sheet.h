@@ -36,6 +36,7 @@ enum class SheetKind {
     LprInterest, // LPR利息计算书
     Deadline, // 期限计算书
     FeeAllocation, // 诉讼费用负担计算书
+    Ledger, // 还款冲抵计算书
 };
 
 std::string_view SheetTitle(SheetKind kind);

@@ -34,6 +34,7 @@ TEST(CalculationSheet, TitleDateFileStemAndDisclaimer)
         { SheetKind::LprInterest, "LPR利息计算书" },
         { SheetKind::Deadline, "期限计算书" },
         { SheetKind::FeeAllocation, "诉讼费用负担计算书" },
+        { SheetKind::Ledger, "还款冲抵计算书" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

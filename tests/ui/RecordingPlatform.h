@@ -19,6 +19,12 @@ public:
         suggestedSavePaths << suggestedPath;
         return savePath;
     }
+    // Answers with openPath; an empty one cancels.
+    QString ChooseOpenPath(QWidget*, const QString& folder, const QString&) override
+    {
+        openFolders << folder;
+        return openPath;
+    }
     bool ChoosePrinter(QWidget*, QPrinter&) override
     {
         ++printerRequests;
@@ -31,5 +37,7 @@ public:
     int calculatorStarts = 0;
     QString savePath;
     QStringList suggestedSavePaths;
+    QString openPath;
+    QStringList openFolders;
     int printerRequests = 0;
 };

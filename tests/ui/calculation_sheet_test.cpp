@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -32,6 +33,41 @@ QString PdfText(const QString& pdf)
     if (qEnvironmentVariableIsSet("QUILVAR_DUMP_SHEETS"))
         qInfo("%s", qPrintable(text));
     return text;
+}
+
+// The text of each page of a PDF, laid out as on the page.
+QStringList PdfPages(const QString& pdf)
+{
+    QStringList pages;
+    for (int page = 1;; ++page) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+            { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                "-" });
+        pdftotext.waitForFinished();
+        if (pdftotext.exitCode() != 0)
+            break;
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        if (qEnvironmentVariableIsSet("QUILVAR_DUMP_SHEETS"))
+            qInfo("--- page %d\n%s", page, qPrintable(text));
+        pages << text;
+    }
+    return pages;
+}
+
+// The page's lines that hold something, without the page number at its foot.
+QStringList BodyLines(const QString& page)
+{
+    QStringList lines;
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    }
+    if (!lines.isEmpty()
+        && QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$")).match(lines.last()).hasMatch())
+        lines.removeLast();
+    return lines;
 }
 
 // Opens the sheet from its command and runs the body in the preview.
@@ -126,6 +162,75 @@ private slots:
         const QString text = SaveAndRead(fixture, Find<QWidget>(window, command.toLatin1().constData()));
         for (const QString& figure : shown)
             QVERIFY2(text.contains(figure), qPrintable(figure));
+        QVERIFY(fixture.platform.errors.isEmpty());
+    }
+
+    // The LPR sheet of 35 years runs to several pages: each repeats the table's header, a
+    // period's dates stay on one line and its row on one page, and no heading ends a page.
+    void aLongSheetBreaksItsPagesCleanly()
+    {
+        if (!HavePdfToText())
+            QSKIP("pdftotext (Debian package poppler-utils) is not installed");
+        WindowUnderTest fixture(QDate(2026, 12, 15));
+        MainWindow* window = fixture.window.get();
+        ShowTab(window, "TabSheetLpr");
+        Find<QDateEdit>(window, "LprEnd")->setDate(QDate(2026, 12, 15));
+        Find<QDateEdit>(window, "LprStart")->setDate(QDate(1991, 4, 21));
+        TypeAmount(window, QStringLiteral("100000"));
+        const QString pdf = QDir(fixture.settings.path()).filePath(QStringLiteral("long.pdf"));
+        fixture.platform.savePath = pdf;
+        QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheetLpr"),
+            [](QDialog* preview) { Click(preview, "SheetSavePdf"); }));
+        const QStringList pages = PdfPages(pdf);
+        QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+
+        const QRegularExpression period(
+            QStringLiteral("\\d{4}年\\d{1,2}月\\d{1,2}日至\\d{4}年\\d{1,2}月\\d{1,2}日"));
+        const QRegularExpression heading(QStringLiteral("^\\s*[一二三四五六七八九十]+、"));
+        int periods = 0;
+        for (int index = 0; index < pages.size(); ++index) {
+            const QStringList lines = BodyLines(pages[index]);
+            const QString where = QStringLiteral("page %1").arg(index + 1);
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
+            QVERIFY2(!heading.match(lines.last()).hasMatch(), qPrintable(where + ": " + lines.last()));
+            bool header = false;
+            for (const QString& line : lines) {
+                if (line.contains(QStringLiteral("起止日期")) && line.contains(QStringLiteral("利息（元）")))
+                    header = true;
+                // A row of the table, under the header of its page, its period whole on its line.
+                if (line.contains(QStringLiteral("%×"))) {
+                    QVERIFY2(header, qPrintable(where + ": " + line));
+                    QVERIFY2(period.match(line).hasMatch(), qPrintable(where + ": " + line));
+                    ++periods;
+                }
+            }
+        }
+        // Every period of the memo, none lost between pages.
+        QCOMPARE(periods, MemoLines(window, "LprMemo").filter(QStringLiteral("%×")).size());
+        QVERIFY(fixture.platform.errors.isEmpty());
+    }
+
+    // The sheet as a document to edit in Word or WPS: an OpenDocument text holding the sheet.
+    void theSheetSavedAsAnEditableDocument()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+            QSKIP("unzip is not installed");
+        WindowUnderTest fixture;
+        MainWindow* window = fixture.window.get();
+        TypeAmount(window, QStringLiteral("250000"));
+        const QString odt = QDir(fixture.settings.path()).filePath(QStringLiteral("sheet.odt"));
+        fixture.platform.savePath = odt;
+        QVERIFY(WhilePreviewOpen(fixture, Find<QWidget>(window, "SheetButtonTabSheet1"),
+            [](QDialog* preview) { Click(preview, "SheetSaveOdt"); }));
+        QVERIFY(fixture.platform.suggestedSavePaths.value(0).endsWith(
+            QStringLiteral("诉讼费用计算书-2015-07-01.odt")));
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") });
+        unzip.waitForFinished();
+        const QString content = QString::fromUtf8(unzip.readAllStandardOutput());
+        for (const char* shown :
+            { "诉讼费用计算书", "5050.00", "50.00 + 2250.00 + 2000.00 + 750.00 = 5050.00" })
+            QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
         QVERIFY(fixture.platform.errors.isEmpty());
     }
 

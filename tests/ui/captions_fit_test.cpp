@@ -7,9 +7,12 @@
 #include "ui/widgets/ScreenFit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -123,6 +126,21 @@ private slots:
         ShowTab(window, "TabSheetLpr");
         Find<QComboBox>(window, "LprScenario")->setCurrentIndex(2);
         check(window, QStringLiteral("LPR利息, 民间借贷利率上限"));
+
+        // The ledger with every control it can show: the LPR's options, the cap's dates and
+        // the result of an overpayment.
+        ShowTab(window, "TabSheetLedger");
+        Find<QComboBox>(window, "LedgerRateKind")->setCurrentIndex(2);
+        Find<QCheckBox>(window, "LedgerCap")->setChecked(true);
+        Find<QComboBox>(window, "LedgerLprTier")->setCurrentIndex(2);
+        Find<QDateEdit>(window, "LedgerEnd")->setDate(QDate(2015, 7, 1));
+        QGuiApplication::clipboard()->setText(QStringLiteral("2015-01-01\t100000\n2015-02-01\t-200000\n"));
+        QTest::keyClick(Find<QWidget>(window, "LedgerEntries"), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(Find<QWidget>(window, "LedgerCredit")->isVisible());
+        check(window, QStringLiteral("还款冲抵"));
+        Find<QComboBox>(window, "LedgerRateKind")->setCurrentIndex(1);
+        check(window, QStringLiteral("还款冲抵, a daily rate"));
+
         ShowTab(window, "TabSheet2");
         TypeInto(
             Find<QLineEdit>(window, "Edit2"), QStringLiteral("4")); // a Sunday: the roll-over with its remark

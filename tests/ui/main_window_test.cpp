@@ -28,11 +28,17 @@ private slots:
         for (int i = 0; i < pages->count(); ++i)
             captions << pages->tabText(i);
         QCOMPARE(captions,
-            (QStringList {
-                "受理费", "申请费", "迟延利息", "违约金", "LPR利息", "日期计算", "交纳办法", "关于" }));
+            (QStringList { "受理费", "申请费", "迟延利息", "违约金", "LPR利息", "还款冲抵", "日期计算",
+                "交纳办法", "关于" }));
+        // Nine tabs side by side within the window, none scrolled out of sight.
+        QList<int> widths;
+        for (int i = 0; i < pages->count(); ++i)
+            widths << pages->tabBar()->tabRect(i).width();
+        QCOMPARE(widths, (QList<int> { 70, 70, 70, 70, 70, 65, 70, 70, 70 }));
+        QCOMPARE(pages->tabBar()->tabRect(pages->count() - 1).right(), form->width() - 1);
         QCOMPARE(Find<QLabel>(form, "Label24")->text(), QString());
         QCOMPARE(Find<QLineEdit>(form, "edtBd")->text(), QString());
-        for (const char* button : { "Button1", "Button2", "Button3", "Button4", "ButtonLpr" })
+        for (const char* button : { "Button1", "Button2", "Button3", "Button4", "ButtonLpr", "ButtonLedger" })
             QVERIFY(!Find<QPushButton>(form, button)->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("Form2"))->isVisible());
         QVERIFY(!form->findChild<QDialog*>(QStringLiteral("frmfen"))->isVisible());

@@ -7,6 +7,7 @@
 #include "ui/widgets/SheetDocument.h"
 #include "ui/widgets/Text.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPageLayout>
@@ -15,15 +16,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QVBoxLayout>
-
-namespace {
-
-const QMarginsF kMarginsMm(20, 18, 20, 18);
-
-} // namespace
 
 SheetPreviewDialog::SheetPreviewDialog(Platform& platform, QWidget* parent)
     : QDialog(parent)
@@ -41,12 +36,13 @@ void SheetPreviewDialog::EnsureBuilt()
     if (pages_ != nullptr)
         return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+    printer_->setPageLayout(SheetPageLayout());
     auto* layout = new QVBoxLayout(this);
     auto* commands = new QHBoxLayout;
     printCommand_ = AddDialogCommand(commands, "SheetPrint", QStringLiteral("打印…"));
     pdfCommand_ = AddDialogCommand(commands, "SheetSavePdf", QStringLiteral("另存为PDF…"));
+    odtCommand_ = AddDialogCommand(commands, "SheetSaveOdt", QStringLiteral("另存为文档…"));
+    odtCommand_->setToolTip(QStringLiteral("保存为可在Word、WPS中编辑的文档（.odt）"));
     copyCommand_ = AddDialogCommand(commands, "SheetCopyText", QStringLiteral("复制为文本"));
     commands->addStretch(1);
     closeCommand_ = AddDialogCommand(commands, "SheetClose", QStringLiteral("关闭"));
@@ -55,9 +51,10 @@ void SheetPreviewDialog::EnsureBuilt()
     pages_->setObjectName(QStringLiteral("SheetPages"));
     layout->addWidget(pages_, 1);
     connect(pages_, &QPrintPreviewWidget::paintRequested, this,
-        [this](QPrinter* printer) { document_->print(printer); });
+        [this](QPrinter* printer) { PrintSheet(*document_, *printer); });
     connect(printCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::Print);
     connect(pdfCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SavePdf);
+    connect(odtCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::SaveOdt);
     connect(copyCommand_, &QPushButton::clicked, this, &SheetPreviewDialog::CopyText);
     connect(closeCommand_, &QPushButton::clicked, this, &QDialog::accept);
     FitOnScreen(this, QSize(720, 860));
@@ -83,31 +80,53 @@ bool SheetPreviewDialog::WritePdf(const QString& path) const
         return false;
     {
         QPdfWriter writer(&file);
-        if (!writer.setPageLayout(QPageLayout(
-                QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter)))
+        if (!writer.setPageLayout(SheetPageLayout()))
             return false;
         writer.setResolution(1200);
         writer.setTitle(FromStd(sheet_.title));
         writer.setCreator(QStringLiteral("Quilvar"));
-        document_->print(&writer);
+        PrintSheet(*document_, writer);
     }
     return file.commit();
+}
+
+bool SheetPreviewDialog::WriteOdt(const QString& path) const
+{
+    // The writer closes its device when done, which a QSaveFile must not be.
+    QBuffer content;
+    QTextDocumentWriter writer(&content, "odf");
+    if (!writer.write(document_.get()))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content.data()) == content.size() && file.commit();
 }
 
 void SheetPreviewDialog::Print()
 {
     if (platform_.ChoosePrinter(this, *printer_))
-        document_->print(printer_.get());
+        PrintSheet(*document_, *printer_);
 }
 
 void SheetPreviewDialog::SavePdf()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(documents).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".pdf"));
+    const QString suggested
+        = QDir(DocumentsFolder()).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".pdf"));
     const QString path = platform_.ChooseSavePath(this, suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!WritePdf(path))
+        platform_.ShowMessage(this, FromStd(quilvar::SaveFailedText(ToStd(QDir::toNativeSeparators(path)))));
+}
+
+void SheetPreviewDialog::SaveOdt()
+{
+    const QString suggested
+        = QDir(DocumentsFolder()).filePath(FromStd(sheet_.fileStem) + QStringLiteral(".odt"));
+    const QString path = platform_.ChooseSavePath(
+        this, suggested, QStringLiteral("OpenDocument 文本，Word、WPS可打开 (*.odt)"));
+    if (path.isEmpty())
+        return;
+    if (!WriteOdt(path))
         platform_.ShowMessage(this, FromStd(quilvar::SaveFailedText(ToStd(QDir::toNativeSeparators(path)))));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The preview of a calculation sheet, A4, from which the user prints it, saves it as PDF
-// (named after the kind of calculation and the date, in the documents folder) or copies
-// it as plain text.
+// or as a document to edit in Word or WPS (named after the kind of calculation and the
+// date, in the documents folder, else the home folder) or copies it as plain text.
 #pragma once
 
 #include "core/sheets/sheet.h"
@@ -26,6 +26,9 @@ public:
 
     // Writes the sheet as a PDF file; false when it cannot.
     bool WritePdf(const QString& path) const;
+    // Writes the sheet as an OpenDocument text, which Word and WPS open and edit; false when
+    // it cannot.
+    bool WriteOdt(const QString& path) const;
 
 signals:
     // The sheet's text to put on the clipboard, as the result slots do.
@@ -35,6 +38,7 @@ private:
     void EnsureBuilt();
     void Print();
     void SavePdf();
+    void SaveOdt();
     void CopyText();
 
     Platform& platform_;
@@ -44,6 +48,7 @@ private:
     QPrintPreviewWidget* pages_ = nullptr;
     QPushButton* printCommand_ = nullptr;
     QPushButton* pdfCommand_ = nullptr;
+    QPushButton* odtCommand_ = nullptr;
     QPushButton* copyCommand_ = nullptr;
     QPushButton* closeCommand_ = nullptr;
 };

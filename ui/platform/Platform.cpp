@@ -2,6 +2,7 @@
 #include "ui/platform/Platform.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -46,10 +47,23 @@ QString QtPlatform::ChooseSavePath(QWidget* parent, const QString& suggestedPath
     return QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter);
 }
 
+QString QtPlatform::ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+}
+
 bool QtPlatform::ChoosePrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }
 
 QString CalculatorProgram()

@@ -25,6 +25,8 @@ public:
     virtual void StartCalculator() = 0;
     // Where to save a file, starting from the suggested path; empty when cancelled.
     virtual QString ChooseSavePath(QWidget* parent, const QString& suggestedPath, const QString& filter) = 0;
+    // Which file to open, starting in the folder; empty when cancelled.
+    virtual QString ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter) = 0;
     // The print dialog: false when cancelled.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -36,6 +38,7 @@ public:
     void OpenWebPage(const QUrl& url) override;
     void StartCalculator() override;
     QString ChooseSavePath(QWidget* parent, const QString& suggestedPath, const QString& filter) override;
+    QString ChooseOpenPath(QWidget* parent, const QString& folder, const QString& filter) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
@@ -47,8 +50,13 @@ public:
     void OpenWebPage(const QUrl&) override { }
     void StartCalculator() override { }
     QString ChooseSavePath(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseOpenPath(QWidget*, const QString&, const QString&) override { return {}; }
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
+
+// Where files are saved and opened from when there is no better place: the documents
+// folder, or the home folder where there is none (a bare account, a server).
+QString DocumentsFolder();
 
 // The calculator program of this platform: calc.exe on Windows, elsewhere the first of
 // the usual desktop calculators that is installed; empty when there is none.

@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTabBar>
+#include <map>
 
 namespace {
 
@@ -33,8 +34,15 @@ public:
         setStyle(style);
     }
 
+    // Before the tab at that index is added: the bar lays its tabs out as they come.
+    void SetTabWidth(int index, int width) { widths_[index] = width; }
+
 protected:
-    QSize tabSizeHint(int) const override { return tabSize_; }
+    QSize tabSizeHint(int index) const override
+    {
+        const auto width = widths_.find(index);
+        return width == widths_.end() ? tabSize_ : QSize(width->second, tabSize_.height());
+    }
 
     // The tab that shows wears a focus frame while the bar has the keyboard's focus.
     void paintEvent(QPaintEvent* event) override
@@ -50,10 +58,11 @@ protected:
         frame.state |= QStyle::State_KeyboardFocusChange;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
     }
-    QSize minimumTabSizeHint(int) const override { return tabSize_; }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
 private:
     QSize tabSize_;
+    std::map<int, int> widths_;
 };
 
 } // namespace
@@ -62,4 +71,9 @@ FixedTabWidget::FixedTabWidget(QSize tabSize, QWidget* parent)
     : QTabWidget(parent)
 {
     setTabBar(new FixedTabBar(tabSize, this));
+}
+
+void FixedTabWidget::SetTabWidth(int index, int width)
+{
+    static_cast<FixedTabBar*>(tabBar())->SetTabWidth(index, width);
 }

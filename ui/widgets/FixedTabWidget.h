@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// A tab control whose tabs all have one fixed size.
+// A tab control whose tabs have fixed sizes: one for all, and a width of its own for any tab
+// that needs one.
 #pragma once
 
 #include <QTabWidget>
@@ -8,4 +9,7 @@ class FixedTabWidget : public QTabWidget {
     Q_OBJECT
 public:
     FixedTabWidget(QSize tabSize, QWidget* parent);
+
+    // Before the tab at that index is added.
+    void SetTabWidth(int index, int width);
 };
