@@ -38,6 +38,11 @@ enum class LprTierChoice {
     WholePeriod, // RateTierOfPeriod(DateDiffYmd(start, end))
 };
 
+// The choices in the order the tabs list them.
+inline constexpr LprTierChoice kLprTierChoices[] = { LprTierChoice::MatchingTerm, LprTierChoice::UpTo6Months,
+    LprTierChoice::UpTo1Year, LprTierChoice::UpTo3Years, LprTierChoice::UpTo5Years, LprTierChoice::Over5Years,
+    LprTierChoice::WholePeriod };
+
 // The list entries: "按LPR期限对应", the five tier names, "按整个期间长度".
 std::string_view LprTierChoiceName(LprTierChoice choice);
 

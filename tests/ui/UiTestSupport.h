@@ -49,6 +49,13 @@ QStringList Captions(QObject* root, const QStringList& names);
 QStringList MemoLines(QObject* root, const char* name);
 QStringList ToStringList(const std::vector<std::string>& lines);
 
+// pdftotext (Debian's poppler-utils) reads back what a saved sheet says.
+bool HavePdfToText();
+// The whole text of a PDF.
+QString PdfText(const QString& pdf);
+// The text of each page of a PDF, laid out as on the page.
+QStringList PdfPages(const QString& pdf);
+
 // Clicks a command that opens a modal dialog and runs the body inside the dialog's own
 // event loop. The dialog is closed after the body, whatever it did or failed, so no
 // modal loop is left running. Returns whether the dialog opened.

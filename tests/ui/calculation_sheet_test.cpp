@@ -18,44 +18,6 @@
 
 namespace {
 
-bool HavePdfToText()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start(
-        QStringLiteral("pdftotext"), { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, "-" });
-    pdftotext.waitForFinished();
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    if (qEnvironmentVariableIsSet("QUILVAR_DUMP_SHEETS"))
-        qInfo("%s", qPrintable(text));
-    return text;
-}
-
-// The text of each page of a PDF, laid out as on the page.
-QStringList PdfPages(const QString& pdf)
-{
-    QStringList pages;
-    for (int page = 1;; ++page) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-            { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                "-" });
-        pdftotext.waitForFinished();
-        if (pdftotext.exitCode() != 0)
-            break;
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        if (qEnvironmentVariableIsSet("QUILVAR_DUMP_SHEETS"))
-            qInfo("--- page %d\n%s", page, qPrintable(text));
-        pages << text;
-    }
-    return pages;
-}
-
 // The page's lines that hold something, without the page number at its foot.
 QStringList BodyLines(const QString& page)
 {

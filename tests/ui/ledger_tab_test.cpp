@@ -94,23 +94,6 @@ struct LedgerTabDriver {
 
 const QStringList kWorkedResults { "61150.11", "3638.85", "64788.96" };
 
-// The text of each page of the PDF, laid out as on the page.
-QStringList PdfPages(const QString& pdf)
-{
-    QStringList pages;
-    for (int page = 1;; ++page) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-            { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                "-" });
-        pdftotext.waitForFinished();
-        if (pdftotext.exitCode() != 0)
-            return pages;
-        pages << QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-}
-
 } // namespace
 
 class LedgerTabTest : public QObject {

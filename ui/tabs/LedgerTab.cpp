@@ -39,10 +39,6 @@
 
 namespace {
 
-constexpr quilvar::LprTierChoice kTierChoices[] = { quilvar::LprTierChoice::MatchingTerm,
-    quilvar::LprTierChoice::UpTo6Months, quilvar::LprTierChoice::UpTo1Year,
-    quilvar::LprTierChoice::UpTo3Years, quilvar::LprTierChoice::UpTo5Years,
-    quilvar::LprTierChoice::Over5Years, quilvar::LprTierChoice::WholePeriod };
 constexpr quilvar::LedgerRateKind kRateKinds[]
     = { quilvar::LedgerRateKind::YearRate, quilvar::LedgerRateKind::DayRate, quilvar::LedgerRateKind::Lpr };
 
@@ -222,7 +218,7 @@ void LedgerTab::BuildOptions()
     tier_ = new QComboBox(panel_);
     tier_->setObjectName(QStringLiteral("LedgerLprTier"));
     tier_->setAccessibleName(tierCaption_->text());
-    for (quilvar::LprTierChoice choice : kTierChoices)
+    for (quilvar::LprTierChoice choice : quilvar::kLprTierChoices)
         tier_->addItem(FromStd(quilvar::LprTierChoiceName(choice)));
 
     orderCaption_ = AddLabel(panel_, "LedgerOrderCaption", QStringLiteral("冲抵"), QRect());
@@ -517,7 +513,7 @@ void LedgerTab::WithInput(const std::function<void(const quilvar::LedgerTabInput
     input.lprMultiplierText = multiplier;
     if (fixed_->isChecked())
         input.lprFixedAt = ToCoreDate(fixedAt_->date());
-    input.lprTier = kTierChoices[std::max(0, tier_->currentIndex())];
+    input.lprTier = quilvar::kLprTierChoices[std::max(0, tier_->currentIndex())];
     input.order = order_->currentIndex() == 1 ? quilvar::RepaymentOrder::PrincipalFirst
                                               : quilvar::RepaymentOrder::InterestFirst;
     if (cap_->isChecked())
@@ -690,8 +686,8 @@ void LedgerTab::ShowCase(const quilvar::LedgerCase& ledgerCase)
     (ledgerCase.lprFixedAt ? fixed_ : floating_)->setChecked(true);
     if (ledgerCase.lprFixedAt)
         fixedAt_->setDate(ToQDate(*ledgerCase.lprFixedAt));
-    tier_->setCurrentIndex(
-        static_cast<int>(std::ranges::find(kTierChoices, ledgerCase.lprTier) - std::begin(kTierChoices)));
+    tier_->setCurrentIndex(static_cast<int>(std::ranges::find(quilvar::kLprTierChoices, ledgerCase.lprTier)
+        - std::begin(quilvar::kLprTierChoices)));
     order_->setCurrentIndex(ledgerCase.order == quilvar::RepaymentOrder::PrincipalFirst ? 1 : 0);
     end_->setDate(ToQDate(ledgerCase.end));
     cap_->setChecked(ledgerCase.cap.has_value());

@@ -21,15 +21,6 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-namespace {
-
-constexpr quilvar::LprTierChoice kTierChoices[] = { quilvar::LprTierChoice::MatchingTerm,
-    quilvar::LprTierChoice::UpTo6Months, quilvar::LprTierChoice::UpTo1Year,
-    quilvar::LprTierChoice::UpTo3Years, quilvar::LprTierChoice::UpTo5Years,
-    quilvar::LprTierChoice::Over5Years, quilvar::LprTierChoice::WholePeriod };
-
-} // namespace
-
 LprTab::LprTab(const AmountBand& amount, const quilvar::IniFile& lprFile, QDate today, QWidget* parent)
     : CalculatorTab("TabSheetLpr", "ButtonLpr", QStringLiteral("ButtonLpr"), amount, parent)
     , lprFile_(lprFile)
@@ -217,7 +208,7 @@ void LprTab::BuildOptions()
     tier_->setObjectName(QStringLiteral("LprBenchmarkTier"));
     tier_->setGeometry(392, 72, 208, 28);
     tier_->setAccessibleName(tierCaption_->text());
-    for (quilvar::LprTierChoice choice : kTierChoices)
+    for (quilvar::LprTierChoice choice : quilvar::kLprTierChoices)
         tier_->addItem(FromStd(quilvar::LprTierChoiceName(choice)));
 
     floating_ = AddOption("LprFloating", QStringLiteral("浮动利率"), QRect(12, 104, 84, 24));
@@ -258,7 +249,7 @@ void LprTab::WithInput(
     input.term = term_->currentIndex() == 1 ? quilvar::LprTerm::OverFiveYears : quilvar::LprTerm::OneYear;
     if (fixed_->isChecked())
         input.fixedAt = ToCoreDate(fixedAt_->date());
-    input.tier = kTierChoices[std::max(0, tier_->currentIndex())];
+    input.tier = quilvar::kLprTierChoices[std::max(0, tier_->currentIndex())];
     input.yearDays = year360_->isChecked() ? 360 : 365;
     input.countEndDay = bothEnds_->isChecked();
     input.scenario = Scenario();
