@@ -470,4 +470,16 @@ LedgerTabReport LedgerTabRun(const LedgerTabInput& input)
     return report;
 }
 
+std::string CaseSaveFailedText(std::string_view pathText, std::string_view why)
+{
+    if (!why.empty())
+        return "保存失败：" + std::string(why) + "。";
+    return "保存失败：无法写入文件“" + std::string(pathText) + "”。";
+}
+
+std::string CaseOpenRefusedText(std::string_view pathText, std::string_view refusal)
+{
+    return "无法打开文件“" + std::string(pathText) + "”：" + std::string(refusal) + "。";
+}
+
 } // namespace quilvar

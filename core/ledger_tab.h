@@ -120,4 +120,9 @@ struct LedgerTabReport {
 };
 LedgerTabReport LedgerTabRun(const LedgerTabInput& input);
 
+// What the tab says when a case cannot be saved (the write failed, or the case would not
+// open again: why) or opened (why it was refused), with the file's path whole.
+std::string CaseSaveFailedText(std::string_view pathText, std::string_view why = {});
+std::string CaseOpenRefusedText(std::string_view pathText, std::string_view refusal);
+
 } // namespace quilvar

@@ -634,11 +634,11 @@ void LedgerTab::SaveCase()
         quilvar::WriteLedgerCaseFile(ToPath(path), ledgerCase);
     } catch (const quilvar::SettingsWriteError&) {
         platform_.ShowMessage(
-            this, QStringLiteral("保存失败：无法写入文件“%1”。").arg(QDir::toNativeSeparators(path)));
+            this, FromStd(quilvar::CaseSaveFailedText(ToStd(QDir::toNativeSeparators(path)))));
         return;
     } catch (const std::invalid_argument& refusal) {
-        platform_.ShowMessage(
-            this, QStringLiteral("保存失败：") + FromStd(refusal.what()) + QStringLiteral("。"));
+        platform_.ShowMessage(this,
+            FromStd(quilvar::CaseSaveFailedText(ToStd(QDir::toNativeSeparators(path)), refusal.what())));
         return;
     }
     RememberFolder(path);
@@ -652,8 +652,7 @@ void LedgerTab::OpenCase()
     const quilvar::LedgerCaseReading reading = quilvar::ReadLedgerCaseFile(ToPath(path));
     if (!reading.ledgerCase) {
         platform_.ShowMessage(this,
-            QStringLiteral("无法打开文件“%1”：").arg(QDir::toNativeSeparators(path))
-                + FromStd(reading.refusal) + QStringLiteral("。"));
+            FromStd(quilvar::CaseOpenRefusedText(ToStd(QDir::toNativeSeparators(path)), reading.refusal)));
         return;
     }
     ShowCase(*reading.ledgerCase);
