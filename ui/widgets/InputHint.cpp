@@ -9,24 +9,25 @@
 InputHint::InputHint(QWidget* entry)
     : QObject(entry)
     , entry_(entry)
-    , frame_(new QFrame(entry))
 {
-    frame_->setStyleSheet(QStringLiteral("border: 2px solid #d00000; background: transparent;"));
-    frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame_->setGeometry(entry->rect());
-    frame_->hide();
-    entry_->installEventFilter(this);
 }
 
 bool InputHint::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == entry_ && event->type() == QEvent::Resize)
+    if (watched == entry_ && event->type() == QEvent::Resize && frame_ != nullptr)
         frame_->setGeometry(entry_->rect());
     return QObject::eventFilter(watched, event);
 }
 
 void InputHint::Show(const QString& text)
 {
+    if (frame_ == nullptr) {
+        frame_ = new QFrame(entry_);
+        frame_->setStyleSheet(QStringLiteral("border: 2px solid #d00000; background: transparent;"));
+        frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame_->setGeometry(entry_->rect());
+        entry_->installEventFilter(this);
+    }
     frame_->show();
     frame_->raise();
     QWidget* window = entry_->window();
@@ -51,7 +52,8 @@ void InputHint::Show(const QString& text)
 
 void InputHint::Hide()
 {
-    frame_->hide();
+    if (frame_ != nullptr)
+        frame_->hide();
     if (line_ != nullptr)
         line_->hide();
 }

@@ -24,6 +24,7 @@ protected:
 
 private:
     QWidget* entry_;
-    QFrame* frame_;
+    // Both made at the first refusal: an entry that never refuses costs nothing at start.
+    QFrame* frame_ = nullptr;
     QLabel* line_ = nullptr;
 };

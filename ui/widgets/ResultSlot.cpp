@@ -26,10 +26,15 @@ void ResultSlot::ShowResult(const QString& text)
 
 QString ResultSlot::ShownText() const
 {
+    const QString caption = text();
+    // Most figures are far narrower than the slot: no need to ask the size hint.
+    const int advance = fontMetrics().horizontalAdvance(caption);
+    if (caption.isEmpty() || advance + 2 * fontMetrics().height() < width())
+        return caption;
     // What the button adds round its caption, as its size hint counts it: the caption is
     // elided exactly when the hint is wider than the slot.
-    const int chrome = sizeHint().width() - fontMetrics().horizontalAdvance(text());
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, width() - chrome);
+    const int chrome = sizeHint().width() - advance;
+    return fontMetrics().elidedText(caption, Qt::ElideMiddle, width() - chrome);
 }
 
 void ResultSlot::paintEvent(QPaintEvent*)
