@@ -521,7 +521,8 @@ std::string CleanPastedAmount(std::string_view text)
         if (!dropped)
             cleaned += kept[at++];
     }
-    cleaned = AsciiAmountCharacters(cleaned);
+    // A mark set apart from the figure ("¥ 250000") leaves its blank at an end.
+    cleaned = std::string(TrimBlanks(AsciiAmountCharacters(cleaned)));
     if (zeros == 0)
         return cleaned;
     // A unit after something that is no plain number is left as it was written.

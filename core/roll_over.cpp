@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ranges>
 
 namespace quilvar {
 namespace {
@@ -29,7 +28,9 @@ public:
     {
         const auto off = [](const OfficialDay& day) { return day.kind == OfficialDayKind::Off; };
         const auto first = std::ranges::find_if(official_, off);
-        const auto last = std::ranges::find_if(official_ | std::views::reverse, off);
+        // Reverse iterators rather than views::reverse, which Clang 14 cannot compile with
+        // libstdc++ 12 (the fuzz build).
+        const auto last = std::find_if(official_.rbegin(), official_.rend(), off);
         return first != official_.end() && year >= YearOf(first->date) && year <= YearOf(last->date);
     }
 

@@ -2,20 +2,17 @@
 // Any file content through the settings reads, and one write into it: nothing crashes
 // or runs away, the written value reads back, and no other value changes.
 #include "fuzz/check.h"
+#include "fuzz/scratch_directory.h"
 #include "settings/settings_file.h"
 
 #include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -25,25 +22,6 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 6> kSections = { "qdv", "holiday", "notholiday", "s", "t_2", "" };
 constexpr std::array<std::string_view, 7> kKeys = { "lihun", "renge", "num", "1", "2", "k", "x_9" };
 constexpr std::string_view kAbsent = "(absent)";
-
-const fs::path& Directory()
-{
-    // Never destroyed, so that the clean-up at exit still knows it.
-    static const fs::path* const directory = [] {
-        // Every input writes and renames a file: in memory that is several times faster.
-        std::error_code error;
-        const fs::path base
-            = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const auto* path = new fs::path(base / ("quilvar-settings-fuzz-" + std::to_string(::getpid())));
-        fs::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(Directory(), ignored);
-        });
-        return path;
-    }();
-    return *directory;
-}
 
 std::string ConsumeName(FuzzedDataProvider& input, std::string_view name)
 {
@@ -73,12 +51,6 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-}
-
 void ReadEverything(
     const quilvar::IniFile& file, std::string_view section, std::string_view key, std::size_t contentSize)
 {
@@ -103,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int value = input.ConsumeIntegral<int>();
     const std::string content = input.ConsumeRemainingBytesAsString();
 
-    const fs::path path = Directory() / "set";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    const fs::path path = quilvar::fuzz::ScratchDirectory("settings-file") / "set";
+    quilvar::fuzz::WriteBytes(path, content);
     const quilvar::IniFile file(path);
     ReadEverything(file, section, key, content.size());
     const std::string otherBefore = file.ReadText(otherSection, otherKey, kAbsent);
@@ -112,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (section.empty())
         return 0; // the program never writes outside a section
     file.WriteInteger(section, key, value);
-    QUILVAR_FUZZ_CHECK(Read(path) == quilvar::WithValue(content, section, key, std::to_string(value)));
+    QUILVAR_FUZZ_CHECK(
+        quilvar::fuzz::ReadBytes(path) == quilvar::WithValue(content, section, key, std::to_string(value)));
     QUILVAR_FUZZ_CHECK(file.ReadText(section, key, kAbsent) == std::to_string(value));
     QUILVAR_FUZZ_CHECK(file.ReadInteger(section, key, value == 0 ? 1 : 0) == value);
     if (!(SameName(section, otherSection) && SameName(key, otherKey)))

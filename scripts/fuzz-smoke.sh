@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Builds the libFuzzer targets in build/fuzz and runs each one over its seed corpus for a
-# short while, one after the other: QUILVAR_FUZZ_SECONDS each, 20 by default. Fails when
-# any target finds a crash, a sanitizer report or a broken invariant; the input that did
-# it is kept in build/fuzz/findings/.
+# short while, one after the other: QUILVAR_FUZZ_SECONDS each, 20 by default;
+# QUILVAR_FUZZ_TARGETS, when set, names the targets to run ("lpr_file case_file"). Says for
+# each target how many inputs it ran, the coverage it reached (libFuzzer's cov, the edges,
+# and ft, the features) and how many inputs its corpus grew to. Fails when any target
+# finds a crash, a sanitizer report or a broken invariant; the input that did it is kept
+# in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,16 +24,31 @@ mkdir -p "$findings"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+targets=()
+if [[ -n "${QUILVAR_FUZZ_TARGETS:-}" ]]; then
+    read -r -a targets <<<"$QUILVAR_FUZZ_TARGETS"
+else
+    for corpus in fuzz/corpus/*/; do
+        targets+=("$(basename "$corpus")")
+    done
+fi
+
 failed=()
-for corpus in fuzz/corpus/*/; do
-    name=$(basename "$corpus")
+for name in "${targets[@]}"; do
+    corpus="fuzz/corpus/$name/"
     mkdir -p "$scratch/$name"
     cp -- "$corpus"* "$scratch/$name/"
     log="$scratch/$name.log"
     if "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$findings/$name-" "$scratch/$name" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-        echo "$name: ${seconds}s, ${runs:-?} runs, no finding"
+        # The last status line: "#123 DONE cov: 456 ft: 789 corp: 321/12Kb ...".
+        status=$(grep -E '^#[0-9]+' "$log" | tail -n 1)
+        cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$status")
+        ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$status")
+        corp=$(sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p' <<<"$status")
+        echo "$name: ${seconds}s, ${runs:-?} runs, cov ${cov:-?}, ft ${ft:-?}," \
+            "corpus $(find "$corpus" -type f | wc -l) -> ${corp:-?} inputs, no finding"
     else
         echo "$name: FINDING"
         tail -n 40 "$log"

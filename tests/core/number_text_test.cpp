@@ -300,6 +300,9 @@ TEST(AmountText, FullWidthFormsAndPastedDecorationsBecomeAPlainAmount)
         { "full-width comma", "1，000", "1，000", "1000" },
         { "yen sign", "¥250000", "¥250000", "250000" },
         { "full-width yen sign", "￥250000", "￥250000", "250000" },
+        // Spreadsheets' accounting format sets the mark apart from the figure.
+        { "a blank after the yen sign", "¥ 12,345,678.90", "¥ 12,345,678.90", "12345678.90" },
+        { "a blank after the mark before 万元", "￥ 25万元", "￥ 25万元", "250000" },
         { "trailing 元", "250000元", "250000元", "250000" },
         { "元 then blanks", " 250000元 \t", " 250000元 \t", "250000" },
         { "a spreadsheet cell", "250000\r\n", "250000\r\n", "250000" },
@@ -332,6 +335,7 @@ TEST(AmountText, APasteThatWouldChangeItsFigureIsRefused)
 {
     EXPECT_EQ(PastedAmountRefusal("250000", 11), "");
     EXPECT_EQ(PastedAmountRefusal("12345678901", 11), "");
+    EXPECT_EQ(PastedAmountRefusal(CleanPastedAmount("¥ 12,345,678.90"), 11), "");
     EXPECT_EQ(PastedAmountRefusal("-5000", 11), "粘贴的金额为负数（-5000），未填入");
     EXPECT_EQ(PastedAmountRefusal("123456789012", 11), "粘贴的金额超过11位（123456789012），未填入");
     // Text that is no amount goes in as typed text does, for the tab to judge.
