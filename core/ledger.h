@@ -12,42 +12,13 @@
 // decades of entries cost no more than their count.
 #pragma once
 
-#include "core/calendar.h"
-#include "core/lpr.h"
+#include "core/ledger_types.h"
 
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace quilvar {
-
-enum class LedgerEntryKind { Advance, Repayment };
-
-struct LedgerEntry {
-    Date date;
-    LedgerEntryKind kind;
-    long double amount; // yuan, above 0
-};
-
-enum class LedgerRateKind { YearRate, DayRate, Lpr };
-
-enum class RepaymentOrder { InterestFirst, PrincipalFirst };
-
-// The cap of the private-lending rules: 24 % a year, or four times the one-year LPR
-// (of the contract date for contracts from 2020-08-20, of the filing date otherwise).
-struct LendingCap {
-    Date contractDate;
-    Date filingDate;
-};
-
-struct LedgerOptions {
-    LedgerRateKind rateKind = LedgerRateKind::YearRate;
-    long double rate = 0; // YearRate: per cent a year; DayRate: per ten thousand a day
-    int yearDays = 365; // YearRate and Lpr: 365 or 360
-    LprOptions lpr {}; // Lpr: term, multiplier, fixedAt, benchmarkTier (yearDays and countEndDay unused)
-    RepaymentOrder order = RepaymentOrder::InterestFirst;
-    std::optional<LendingCap> cap {};
-};
 
 struct LedgerPosting {
     Date date; // an entry date or the end

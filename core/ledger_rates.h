@@ -4,7 +4,7 @@
 // the two on every day. The ledger charges with them; its tab and sheet name them.
 #pragma once
 
-#include "core/ledger.h"
+#include "core/ledger_types.h"
 
 #include <span>
 #include <vector>
