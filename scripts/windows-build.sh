@@ -224,6 +224,9 @@ cp "$build"/bin/*.exe "$stage/bin/"
 cp -r "$deploy" "$installer" "$stage/"
 # The data beside bin/ where the tests look for it, as in the build tree: the notices.
 cp -r "$build/share" "$stage/"
+# The screens the offscreen platform pretends for the caption checks, which name them in
+# the source tree, out of reach of the user the tests run as.
+cp -r tests/ui/screens "$stage/"
 # The CJK fonts for the offscreen platform, which reads font files itself, and for the
 # prefixes' Fonts folders.
 cjk_fonts=(/usr/share/fonts/opentype/noto/Noto*CJK*.ttc)
@@ -319,13 +322,15 @@ chmod u+w "$stage/tests/prefix/drive_c"
 # QtTest writes to the debugger's output where a program has no console, so each test
 # writes its log to a file.
 ui_tests=$(ctest --test-dir "$build/tests/ui" --show-only=json-v1 | python3 -c '
-import json, ntpath, sys
+import json, ntpath, re, sys
+screens = sys.argv[1]
 for test in json.load(sys.stdin)["tests"]:
     program = ntpath.basename(test["command"][-1])
-    environment = ["WINE" + v if v.startswith("QT_") else v
+    environment = ["WINE" + re.sub(r"configfile=.*/screens/", "configfile=" + screens + "/", v)
+                   if v.startswith("QT_") else v
                    for p in test.get("properties", []) if p["name"] == "ENVIRONMENT" for v in p["value"]
                    if not v.startswith("QUILVAR_SETTINGS_DIR=")]
-    print(test["name"], program, *environment)')
+    print(test["name"], program, *environment)' "$stage/screens")
 [[ -n $ui_tests ]] || { echo "No UI tests found in $build/tests/ui" >&2; exit 1; }
 "${wine_user[@]}" mkdir -p "$stage/logs"
 run_ui_test() { # name program environment...
