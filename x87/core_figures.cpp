@@ -10,6 +10,7 @@
 #include "core/interest.h"
 #include "core/ledger.h"
 #include "core/lpr.h"
+#include "core/lpr_tab.h"
 #include "core/number_text.h"
 #include "core/numerals.h"
 
