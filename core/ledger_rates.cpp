@@ -11,8 +11,6 @@ namespace {
 
 using Day = std::chrono::sys_days;
 
-// The day the private-lending cap moved from 24 % to four times the one-year LPR.
-constexpr Date kLprCapDay = MakeDate(2020, 8, 20);
 constexpr long double kOldCapPercent = 24;
 constexpr long double kLprCapMultiplier = 4;
 
@@ -65,12 +63,12 @@ std::vector<LedgerRateStep> CapSteps(
             false };
     };
     const LendingCap& cap = *options.cap;
-    if (cap.contractDate >= kLprCapDay)
+    if (cap.contractDate >= kPrivateLendingRuleDay)
         return { step(first, FourTimesOneYearLpr(cap.contractDate, added)) };
     std::vector<LedgerRateStep> steps { step(first, kOldCapPercent) };
-    if (cap.filingDate >= kLprCapDay) {
+    if (cap.filingDate >= kPrivateLendingRuleDay) {
         const LedgerRateStep fromLprCap
-            = step(Day { kLprCapDay }, FourTimesOneYearLpr(cap.filingDate, added));
+            = step(Day { kPrivateLendingRuleDay }, FourTimesOneYearLpr(cap.filingDate, added));
         if (Day { fromLprCap.from } <= first)
             steps.front() = step(first, fromLprCap.rate);
         else
@@ -117,9 +115,9 @@ std::vector<LedgerRateStep> LedgerRateSteps(
 
 long double LendingCapPercent(const LendingCap& cap, Date day, std::span<const LprPublication> added)
 {
-    if (cap.contractDate >= kLprCapDay)
+    if (cap.contractDate >= kPrivateLendingRuleDay)
         return FourTimesOneYearLpr(cap.contractDate, added);
-    if (cap.filingDate >= kLprCapDay && day >= kLprCapDay)
+    if (cap.filingDate >= kPrivateLendingRuleDay && day >= kPrivateLendingRuleDay)
         return FourTimesOneYearLpr(cap.filingDate, added);
     return kOldCapPercent;
 }

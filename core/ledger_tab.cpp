@@ -159,19 +159,18 @@ std::string OrderRule(RepaymentOrder order)
 
 std::string CapRule(const LendingCap& cap, std::span<const LprPublication> added)
 {
-    constexpr Date kLprCapDay = MakeDate(2020, 8, 20);
     std::string line = "利率上限：依《最高人民法院关于审理民间借贷案件适用法律若干问题的规定》，";
-    if (cap.contractDate >= kLprCapDay)
+    if (cap.contractDate >= kPrivateLendingRuleDay)
         return line + "合同成立于2020年8月20日以后，利率不超过合同成立时（"
             + ChineseDateText(cap.contractDate) + "）一年期LPR的4倍，即年利率"
             + Percent(LendingCapPercent(cap, cap.contractDate, added)) + "。";
     line += "合同成立于2020年8月20日以前（" + ChineseDateText(cap.contractDate) + "）";
-    if (cap.filingDate < kLprCapDay)
+    if (cap.filingDate < kPrivateLendingRuleDay)
         return line + "，起诉于2020年8月20日以前（" + ChineseDateText(cap.filingDate)
             + "），利率不超过年利率24%。";
     return line + "，2020年8月19日以前利率不超过年利率24%，此后不超过起诉时（"
         + ChineseDateText(cap.filingDate) + "）一年期LPR的4倍，即年利率"
-        + Percent(LendingCapPercent(cap, kLprCapDay, added)) + "。";
+        + Percent(LendingCapPercent(cap, kPrivateLendingRuleDay, added)) + "。";
 }
 
 constexpr std::string_view kMethodRule

@@ -23,6 +23,10 @@ namespace quilvar {
 
 enum class LprTerm { OneYear, OverFiveYears };
 
+// The day the private-lending provisions as amended in 2020 took effect (Arts. 25 and 31):
+// from it interest is capped at four times the one-year LPR, before it at 24% a year.
+inline constexpr Date kPrivateLendingRuleDay = MakeDate(2020, 8, 20);
+
 struct LprPublication {
     Date date;
     long double oneYear;

@@ -518,4 +518,14 @@ bool ScenarioAllowsMultiplier(LprScenario scenario, std::string_view multiplierT
     return false;
 }
 
+bool ScenarioHolds(const LprTabInput& input)
+{
+    if (input.scenario == LprScenario::General)
+        return true;
+    const LprScenarioOptions options
+        = OptionsOfScenario(input.scenario, input.start, input.contractDate, input.filingDate);
+    return input.term == options.term && ScenarioAllowsMultiplier(input.scenario, input.multiplierText)
+        && input.fixedAt == options.fixedAt;
+}
+
 } // namespace quilvar

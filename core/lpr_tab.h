@@ -70,8 +70,6 @@ enum class LprScenario {
 // "一般（按所选选项）", "买卖合同逾期付款损失", "民间借贷利率上限".
 std::string_view LprScenarioName(LprScenario scenario);
 
-inline constexpr Date kPrivateLendingRuleDay = MakeDate(2020, 8, 20);
-
 // The options a situation sets, which the tab shows; a situation other than General holds
 // while they stay so (the sales multiplier may go from 1.3 to 1.5).
 struct LprScenarioOptions {
@@ -113,6 +111,10 @@ struct LprTabView {
 };
 
 LprTabView LprInterestTabView(const LprTabInput& input);
+
+// Whether the term, multiplier and fixing day of input are still those its situation sets
+// (General always holds): a change that leaves them ends the situation.
+bool ScenarioHolds(const LprTabInput& input);
 
 // The memo of a run in pieces, for the calculation sheet; the memo's lines are made of
 // them, so the two say the same.

@@ -20,19 +20,20 @@ public:
         , listedYears_(offList_.Years())
         , official_(OfficialDays())
     {
-    }
-
-    bool Listed(int year) const { return std::ranges::binary_search(listedYears_, year); }
-
-    bool HeldOfficially(int year) const
-    {
         const auto off = [](const OfficialDay& day) { return day.kind == OfficialDayKind::Off; };
         const auto first = std::ranges::find_if(official_, off);
         // Reverse iterators rather than views::reverse, which Clang 14 cannot compile with
         // libstdc++ 12 (the fuzz build).
         const auto last = std::find_if(official_.rbegin(), official_.rend(), off);
-        return first != official_.end() && year >= YearOf(first->date) && year <= YearOf(last->date);
+        if (first != official_.end()) {
+            firstHeldYear_ = YearOf(first->date);
+            lastHeldYear_ = YearOf(last->date);
+        }
     }
+
+    bool Listed(int year) const { return std::ranges::binary_search(listedYears_, year); }
+
+    bool HeldOfficially(int year) const { return year >= firstHeldYear_ && year <= lastHeldYear_; }
 
     bool IsOff(Date date) const
     {
@@ -50,6 +51,8 @@ private:
     DateList offList_, workList_;
     std::vector<int> listedYears_;
     std::span<const OfficialDay> official_;
+    // The years whose days off the notices name; none when the table has no day off.
+    int firstHeldYear_ = 1, lastHeldYear_ = 0;
     DateList noDays_ { {} };
 };
 

@@ -377,5 +377,22 @@ TEST(LprTabView, TheOptionsASituationSets)
     EXPECT_TRUE(ScenarioAllowsMultiplier(LprScenario::General, "7"));
 }
 
+TEST(LprTabView, ASituationHoldsWhileItsOptionsStay)
+{
+    LprTabInput input { .multiplierText = "1.4", .start = MakeDate(2022, 1, 1), .end = MakeDate(2024, 1, 1) };
+    input.scenario = LprScenario::SalesContract;
+    input.fixedAt = input.start;
+    EXPECT_TRUE(ScenarioHolds(input));
+    input.fixedAt.reset(); // floating
+    EXPECT_FALSE(ScenarioHolds(input));
+    input.fixedAt = MakeDate(2022, 1, 2); // another day
+    EXPECT_FALSE(ScenarioHolds(input));
+    input.fixedAt = input.start;
+    input.term = LprTerm::OverFiveYears;
+    EXPECT_FALSE(ScenarioHolds(input));
+    input.scenario = LprScenario::General;
+    EXPECT_TRUE(ScenarioHolds(input));
+}
+
 } // namespace
 } // namespace quilvar

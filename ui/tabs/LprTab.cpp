@@ -110,9 +110,14 @@ void LprTab::BuildScenario()
     filingDate_ = MakeDatePicker(panel_, "LprFilingDate", today_);
     filingDate_->setGeometry(496, 40, 106, 28);
     filingDate_->setAccessibleName(filingCaption_->text());
-    for (QWidget* shown :
+    ShowLendingDates(false);
+}
+
+void LprTab::ShowLendingDates(bool shown)
+{
+    for (QWidget* widget :
         std::initializer_list<QWidget*> { contractCaption_, contractDate_, filingCaption_, filingDate_ })
-        shown->setVisible(false);
+        widget->setVisible(shown);
 }
 
 quilvar::LprScenario LprTab::Scenario() const
@@ -127,9 +132,7 @@ void LprTab::ScenarioChosen()
         SetDateQuietly(contractDate_, period_.start->date());
         SetDateQuietly(filingDate_, period_.end->date());
     }
-    for (QWidget* shown :
-        std::initializer_list<QWidget*> { contractCaption_, contractDate_, filingCaption_, filingDate_ })
-        shown->setVisible(lending);
+    ShowLendingDates(lending);
     ApplyScenario();
     Recalculate();
 }
@@ -156,22 +159,13 @@ void LprTab::ApplyScenario()
 
 void LprTab::OptionChanged()
 {
-    const quilvar::LprScenario scenario = Scenario();
-    if (scenario != quilvar::LprScenario::General) {
-        const quilvar::LprScenarioOptions options
-            = quilvar::OptionsOfScenario(scenario, ToCoreDate(period_.start->date()),
-                ToCoreDate(contractDate_->date()), ToCoreDate(filingDate_->date()));
-        const bool holds = term_->currentIndex() == (options.term == quilvar::LprTerm::OverFiveYears ? 1 : 0)
-            && quilvar::ScenarioAllowsMultiplier(scenario, ToStd(multiplier_->currentText()))
-            && fixed_->isChecked() == options.fixedAt.has_value()
-            && (!options.fixedAt || ToCoreDate(fixedAt_->date()) == *options.fixedAt);
-        if (!holds) {
-            const QSignalBlocker quiet(scenario_);
-            scenario_->setCurrentIndex(0);
-            for (QWidget* shown : std::initializer_list<QWidget*> {
-                     contractCaption_, contractDate_, filingCaption_, filingDate_ })
-                shown->setVisible(false);
-        }
+    const std::string multiplierText = ToStd(multiplier_->currentText());
+    quilvar::LprTabInput options;
+    ReadOptions(options, multiplierText);
+    if (!quilvar::ScenarioHolds(options)) {
+        const QSignalBlocker quiet(scenario_);
+        scenario_->setCurrentIndex(0);
+        ShowLendingDates(false);
     }
     Recalculate();
 }
@@ -243,6 +237,15 @@ void LprTab::WithInput(
     const std::string filePath = quilvar::PathText(lprFile_.Path());
     quilvar::LprTabInput input;
     input.amountText = amountText;
+    ReadOptions(input, multiplierText);
+    input.added = file.publications;
+    input.fileProblems = file.problems;
+    input.filePath = filePath;
+    use(input);
+}
+
+void LprTab::ReadOptions(quilvar::LprTabInput& input, const std::string& multiplierText) const
+{
     input.multiplierText = multiplierText;
     input.start = ToCoreDate(period_.start->date());
     input.end = ToCoreDate(period_.end->date());
@@ -255,10 +258,6 @@ void LprTab::WithInput(
     input.scenario = Scenario();
     input.contractDate = ToCoreDate(contractDate_->date());
     input.filingDate = ToCoreDate(filingDate_->date());
-    input.added = file.publications;
-    input.fileProblems = file.problems;
-    input.filePath = filePath;
-    use(input);
 }
 
 void LprTab::Run(const std::string& amountText)

@@ -48,6 +48,9 @@ private:
     void OptionChanged();
     // The start is the breach of a sales contract: the situation's options follow it.
     void StartChanged();
+    void ShowLendingDates(bool shown);
+    // Everything but the amount and the user's file; multiplierText lives as long as input.
+    void ReadOptions(quilvar::LprTabInput& input, const std::string& multiplierText) const;
     // Reads the tab's inputs and the user's file, and hands them to use.
     void WithInput(
         const std::string& amountText, const std::function<void(const quilvar::LprTabInput&)>& use) const;
